@@ -1,0 +1,106 @@
+#include "line_reader.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 4096;
+
+// Bytes taken from standard input and not yet handed out: buffer[begin, end).
+char buffer[kBufferSize];
+std::size_t begin = 0;
+std::size_t end = 0;
+
+// The front of a line that outgrew the buffer: longLine[0, longSize). Grown
+// with realloc, which moves large blocks by remapping pages instead of
+// copying them, so a long line costs little more memory than itself.
+char* longLine = nullptr;
+std::size_t longSize = 0;
+std::size_t longCapacity = 0;
+
+// Appends `size` bytes at `bytes` to the long line, doubling its room as needed.
+void appendToLongLine(const char* bytes, std::size_t size) {
+  if (longSize + size > longCapacity) {
+    std::size_t capacity = longCapacity == 0 ? 2 * kBufferSize : 2 * longCapacity;
+    while (capacity < longSize + size) {
+      capacity *= 2;
+    }
+    void* grown = std::realloc(longLine, capacity);
+    if (grown == nullptr) {
+      std::abort();
+    }
+    longLine = static_cast<char*>(grown);
+    longCapacity = capacity;
+  }
+  std::memcpy(longLine + longSize, bytes, size);
+  longSize += size;
+}
+
+// Reads once from standard input into the free room of the buffer. Returns
+// the number of bytes read, or 0 at the end of the input or on an error.
+std::size_t fill() {
+  for (;;) {
+    const ssize_t count = ::read(STDIN_FILENO, buffer + end, kBufferSize - end);
+    if (count > 0) {
+      return static_cast<std::size_t>(count);
+    }
+    if (count == 0) {
+      return 0;
+    }
+    if (errno == EINTR) {
+      continue;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd input = {STDIN_FILENO, POLLIN, 0};
+      ::poll(&input, 1, -1);
+      continue;
+    }
+    return 0;
+  }
+}
+
+// Hands out buffer[begin, begin + size), joined to the long line if one is
+// being gathered, and drops it from the buffer.
+std::string_view takeLine(std::size_t size) {
+  const char* const line = buffer + begin;
+  begin += size;
+  if (longSize == 0) {
+    return {line, size};
+  }
+  appendToLongLine(line, size);
+  const std::size_t total = longSize;
+  longSize = 0;
+  return {longLine, total};
+}
+
+}  // namespace
+
+std::string_view readLine() {
+  std::size_t searched = begin;  // buffer[begin, searched) holds no line feed
+  for (;;) {
+    const void* const feed = std::memchr(buffer + searched, '\n', end - searched);
+    if (feed != nullptr) {
+      return takeLine(static_cast<const char*>(feed) + 1 - (buffer + begin));
+    }
+    if (begin == 0 && end == kBufferSize) {
+      // The buffer is full of one unfinished line: move it out of the way.
+      appendToLongLine(buffer, end);
+      end = 0;
+    } else if (begin > 0) {
+      std::memmove(buffer, buffer + begin, end - begin);
+      end -= begin;
+      begin = 0;
+    }
+    searched = end;
+    const std::size_t count = fill();
+    if (count == 0) {
+      return takeLine(end - begin);
+    }
+    end += count;
+  }
+}
