@@ -1,0 +1,134 @@
+// The built quiz with a person at the other end: answers typed at a real
+// pseudo-terminal, or written to a pipe one at a time while it runs.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "run_quiz.h"
+
+namespace {
+
+const std::string kPrompt = "Enter answer (y/n): ";
+const std::string kIntroduction =
+    "VERIMORPHASCOPE\n"
+    "-----------------\n"
+    "Lately scientists have theorized that we might live in a computer simulation. Astrophysicist Orvalindt have put the odds at 50-50 that our entire existence is a program on someone else\xE2\x80\x99s hard drive.\n"
+    "\n"
+    "This application will help you to find out if you're living in a computer simulation, or in the real world. Please answer the following questions to get your answer.\n"
+    "\n";
+
+// Reads from `fd` into `seen` until `seen` ends with `expected`, the other
+// side closes, or nothing has come for ten seconds. Returns `seen`.
+const std::string& readUntil(int fd, std::string& seen, const std::string& expected) {
+  while (!seen.ends_with(expected)) {
+    pollfd polled = {fd, POLLIN, 0};
+    if (::poll(&polled, 1, 10000) <= 0) {
+      break;
+    }
+    char bytes[4096];
+    const ssize_t count = ::read(fd, bytes, sizeof bytes);
+    if (count <= 0) {
+      break;
+    }
+    seen.append(bytes, static_cast<std::size_t>(count));
+  }
+  return seen;
+}
+
+void send(int fd, const std::string& bytes) {
+  ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+}
+
+// A quiz on a pseudo-terminal, and everything that its screen has shown.
+class Terminal : public testing::Test {
+ protected:
+  void SetUp() override { pid_ = startQuizOnTerminal(terminal_); }
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      waitForExit(pid_);
+    }
+    ::close(terminal_);
+  }
+
+  // Waits until the screen shows `expected` last, and returns the whole screen.
+  const std::string& showing(const std::string& expected) {
+    return readUntil(terminal_, screen_, expected);
+  }
+  void type(const std::string& keys) { send(terminal_, keys); }
+  int exitCode() { return waitForExit(std::exchange(pid_, -1)); }
+
+ private:
+  int terminal_ = -1;
+  pid_t pid_ = -1;
+  std::string screen_;
+};
+
+TEST_F(Terminal, ShowsThePromptBeforeAnythingIsTypedAndEchoesTheAnswer) {
+  const std::string first = kIntroduction + "Do you wish to continue?\n" + kPrompt;
+  EXPECT_EQ(showing(first), first);
+  type("x\r");
+  const std::string again = first + "x\n" + kPrompt;
+  EXPECT_EQ(showing(again), again);
+  type("n\r");
+  const std::string end = again + "n\n\n";
+  EXPECT_EQ(showing(end), end);
+  EXPECT_EQ(exitCode(), 0);
+}
+
+TEST_F(Terminal, EndsBySigintWhenCtrlCIsTypedAtThePrompt) {
+  showing(kPrompt);
+  type("\x03");
+  EXPECT_EQ(exitCode(), 128 + SIGINT);
+}
+
+TEST_F(Terminal, TakesAnAnswerEndedByCtrlDAndReadsTheTerminalAgain) {
+  showing(kPrompt);
+  type("y\x04\x04");
+  const std::string dress = "y\nHave you met a girl in a red dress lately?\n" + kPrompt;
+  EXPECT_TRUE(showing(dress).ends_with(kPrompt + dress));
+  type("n\r");
+  const std::string pill = "n\n\nHave a stranger offered you a blue and a red pill?\n" + kPrompt;
+  EXPECT_TRUE(showing(pill).ends_with(dress + pill));
+}
+
+TEST_F(Terminal, EndsWithStatusOneWhenCtrlDIsTypedOnAnEmptyLine) {
+  showing(kPrompt);
+  type("\x04");
+  const std::string end = kIntroduction + "Do you wish to continue?\n" + kPrompt + "\n";
+  EXPECT_EQ(showing(end), end);
+  EXPECT_EQ(exitCode(), 1);
+}
+
+TEST(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+  const pid_t pid = startQuiz(input[0], output[1], output[1]);
+  ::close(input[0]);
+  ::close(output[1]);
+
+  std::string seen;
+  const std::string first = kIntroduction + "Do you wish to continue?\n" + kPrompt;
+  EXPECT_EQ(readUntil(output[0], seen, first), first);
+  send(input[1], "y\n");
+  const std::string second = first + "\nHave you met a girl in a red dress lately?\n" + kPrompt;
+  EXPECT_EQ(readUntil(output[0], seen, second), second);
+  send(input[1], "n\n");
+  const std::string third = second + "\nHave a stranger offered you a blue and a red pill?\n" + kPrompt;
+  EXPECT_EQ(readUntil(output[0], seen, third), third);
+
+  ::close(input[1]);
+  EXPECT_EQ(readUntil(output[0], seen, third + "\n"), third + "\n");
+  ::close(output[0]);
+  EXPECT_EQ(waitForExit(pid), 1);
+}
+
+}  // namespace

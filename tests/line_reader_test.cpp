@@ -1,0 +1,175 @@
+#include "line_reader.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "white_space.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Puts a file, a pipe or nothing on standard input for one test, and puts the
+// original back afterwards. Each test reads to the end, so that the reader's
+// buffer is empty again for the next one.
+class LineReader : public testing::Test {
+ protected:
+  void SetUp() override { saved_ = ::dup(STDIN_FILENO); }
+  void TearDown() override {
+    ::dup2(saved_, STDIN_FILENO);
+    ::close(saved_);
+  }
+
+  // Makes a file of `bytes` standard input; returns a descriptor that appends to it.
+  static int inputFile(const std::string& bytes) {
+    std::string path = testing::TempDir() + "line_reader_XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    write(fd, bytes);
+    const int reading = ::open(path.c_str(), O_RDONLY);
+    ::unlink(path.c_str());
+    ::dup2(reading, STDIN_FILENO);
+    ::close(reading);
+    return fd;
+  }
+
+  // Makes the read end of a new pipe standard input; returns the write end.
+  static int inputPipe() {
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    ::dup2(ends[0], STDIN_FILENO);
+    ::close(ends[0]);
+    return ends[1];
+  }
+
+  // Reads lines until the reader reports the end of the input.
+  static std::vector<std::string> readAll() {
+    std::vector<std::string> lines;
+    for (std::string_view line = readLine(); !line.empty(); line = readLine()) {
+      lines.emplace_back(line);
+    }
+    return lines;
+  }
+
+  static void write(int fd, std::string_view bytes) {
+    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+ private:
+  int saved_ = -1;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LineReader, HandsOutOneLineAtATimeFromOnePiece) {
+  ::close(inputFile("x\ny\r\nn\n"));
+  EXPECT_EQ(readAll(), (Lines{"x\n", "y\r\n", "n\n"}));
+}
+
+TEST_F(LineReader, CountsALastLineWithoutLineFeed) {
+  ::close(inputFile("n\ny"));
+  EXPECT_EQ(readAll(), (Lines{"n\n", "y"}));
+}
+
+TEST_F(LineReader, GathersLinesLongerThanTheBuffer) {
+  const std::string blanks(3 * 4096 + 17, ' ');
+  const std::string letters(10000, 'a');
+  ::close(inputFile(letters + "\n" + blanks + "y\n" + "n\n"));
+  const Lines lines = readAll();
+  EXPECT_EQ(lines, (Lines{letters + "\n", blanks + "y\n", "n\n"}));
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(trimWhiteSpace(lines[1]), "y");
+}
+
+TEST_F(LineReader, KeepsACharacterSplitAcrossTheBufferEdgeWhole) {
+  // Ideographic spaces whose bytes straddle the edge of the first read, in a
+  // line that fills the buffer from its start or that follows a short line.
+  const std::string space = "\xE3\x80\x80";
+  for (const std::string before : {"", "n\n"}) {
+    for (const std::size_t blanks : {4088U, 4089U, 4090U, 4091U, 4092U, 4093U, 4094U}) {
+      SCOPED_TRACE(testing::Message() << before.size() << " bytes before, " << blanks << " blanks");
+      const std::string line = "y" + std::string(blanks - 2, ' ') + space + space + "\n";
+      ::close(inputFile(before + line + "x\n"));
+      Lines expected = {line, "x\n"};
+      if (!before.empty()) {
+        expected.insert(expected.begin(), before);
+      }
+      const Lines lines = readAll();
+      EXPECT_EQ(lines, expected);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(trimWhiteSpace(lines[lines.size() - 2]), "y");
+    }
+  }
+}
+
+TEST_F(LineReader, ReportsTheEndAgainAndRemembersNothingOfIt) {
+  const int append = inputFile("y\n");
+  EXPECT_EQ(readAll(), (Lines{"y\n"}));
+  EXPECT_TRUE(readLine().empty());
+  write(append, "n\n");
+  ::close(append);
+  EXPECT_EQ(readAll(), (Lines{"n\n"}));
+}
+
+TEST_F(LineReader, TreatsAnUnreadableInputAsItsEnd) {
+  ::close(STDIN_FILENO);
+  EXPECT_TRUE(readLine().empty());
+  const int directory = ::open(testing::TempDir().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  ::dup2(directory, STDIN_FILENO);
+  ::close(directory);
+  EXPECT_TRUE(readLine().empty());
+}
+
+TEST_F(LineReader, HandsOutALineWithoutWaitingForMoreInput) {
+  // The pipe stays open: a reader that waited for a full buffer would hang.
+  const int pipe = inputPipe();
+  write(pipe, "a\nb");
+  EXPECT_EQ(readLine(), "a\n");
+  write(pipe, "c\n");
+  EXPECT_EQ(readLine(), "bc\n");
+  ::close(pipe);
+  EXPECT_TRUE(readLine().empty());
+}
+
+TEST_F(LineReader, WaitsOnANonBlockingInput) {
+  const int pipe = inputPipe();
+  ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+  std::thread writer([pipe] {
+    std::this_thread::sleep_for(50ms);
+    write(pipe, "y\n");
+    ::close(pipe);
+  });
+  EXPECT_EQ(readAll(), (Lines{"y\n"}));
+  writer.join();
+}
+
+TEST_F(LineReader, RepeatsAnInterruptedRead) {
+  struct sigaction action = {};
+  action.sa_handler = [](int) {};  // no SA_RESTART: read(2) fails with EINTR
+  struct sigaction previous = {};
+  ::sigaction(SIGUSR1, &action, &previous);
+  const int pipe = inputPipe();
+  std::thread writer([pipe, reader = ::pthread_self()] {
+    std::this_thread::sleep_for(50ms);
+    ::pthread_kill(reader, SIGUSR1);
+    std::this_thread::sleep_for(50ms);
+    write(pipe, "y\n");
+    ::close(pipe);
+  });
+  EXPECT_EQ(readAll(), (Lines{"y\n"}));
+  writer.join();
+  ::sigaction(SIGUSR1, &previous, nullptr);
+}
+
+}  // namespace

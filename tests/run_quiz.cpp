@@ -1,0 +1,186 @@
+#include "run_quiz.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// In the child: restores default signal handling, then runs the quiz.
+[[noreturn]] void execQuiz() {
+  for (int signal = 1; signal < NSIG; ++signal) {
+    std::signal(signal, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::execl(QUIZ_PATH, QUIZ_PATH, static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+// Makes a file of `bytes` and returns a read-only descriptor of it.
+int readableFile(std::string_view bytes) {
+  std::string path = testing::TempDir() + "quiz_input_XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+  const int reading = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ::unlink(path.c_str());
+  return reading;
+}
+
+// Makes a pipe whose ends are closed on exec; returns {read end, write end}.
+std::pair<int, int> makePipe() {
+  int ends[2];
+  EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  return {ends[0], ends[1]};
+}
+
+// Appends what `fd` has to `text` once poll(2) has reported on it, and closes
+// it and sets it to -1 at its end.
+void drain(const pollfd& polled, int& fd, std::string& text) {
+  if (polled.revents == 0) {
+    return;
+  }
+  char bytes[65536];
+  const ssize_t count = ::read(fd, bytes, sizeof bytes);
+  if (count > 0) {
+    text.append(bytes, static_cast<std::size_t>(count));
+  } else {
+    ::close(std::exchange(fd, -1));
+  }
+}
+
+}  // namespace
+
+pid_t startQuiz(int in, int out, int err) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // dup2 clears close-on-exec on the copies; a negative descriptor stays closed.
+    for (const auto& [from, to] : {std::pair{in, 0}, std::pair{out, 1}, std::pair{err, 2}}) {
+      if (from < 0) {
+        ::close(to);
+      } else if (from != to) {
+        ::dup2(from, to);
+      } else {
+        ::fcntl(to, F_SETFD, 0);
+      }
+    }
+    execQuiz();
+  }
+  return pid;
+}
+
+pid_t startQuizOnTerminal(int& terminal) {
+  termios mode = {};
+  mode.c_iflag = ICRNL | IXON | IUTF8;
+  mode.c_oflag = 0;
+  mode.c_cflag = CS8 | CREAD;
+  mode.c_lflag = ICANON | ECHO | ECHOE | ECHOK | ISIG | IEXTEN;
+  mode.c_cc[VINTR] = 0x03;
+  mode.c_cc[VQUIT] = 0x1c;
+  mode.c_cc[VERASE] = 0x7f;
+  mode.c_cc[VKILL] = 0x15;
+  mode.c_cc[VEOF] = 0x04;
+  mode.c_cc[VSUSP] = 0x1a;
+  mode.c_cc[VMIN] = 1;
+  cfsetispeed(&mode, B38400);
+  cfsetospeed(&mode, B38400);
+  const pid_t pid = ::forkpty(&terminal, nullptr, &mode, nullptr);
+  if (pid == 0) {
+    execQuiz();
+  }
+  return pid;
+}
+
+int waitForExit(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+Outcome runQuiz(std::string_view input, Input in, Output out) {
+  // Input that the quiz leaves unread must not end the tests.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  int childIn = -1;
+  int feed = -1;  // the write end of the input pipe
+  switch (in) {
+    case Input::kFile:
+      childIn = readableFile(input);
+      break;
+    case Input::kPipe:
+      std::tie(childIn, feed) = makePipe();
+      ::fcntl(feed, F_SETFL, O_NONBLOCK);
+      break;
+    case Input::kClosed:
+      break;
+    case Input::kDirectory:
+      childIn = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      break;
+  }
+
+  int childOut = -1;
+  int collect = -1;  // the read end of the output pipe
+  switch (out) {
+    case Output::kPipe:
+      std::tie(collect, childOut) = makePipe();
+      break;
+    case Output::kFull:
+      childOut = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      break;
+    case Output::kClosed:
+      break;
+    case Output::kNoReader: {
+      int unread = -1;
+      std::tie(unread, childOut) = makePipe();
+      ::close(unread);
+      break;
+    }
+  }
+  auto [errors, childErr] = makePipe();
+
+  const pid_t pid = startQuiz(childIn, childOut, childErr);
+  for (const int fd : {childIn, childOut, childErr}) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
+  }
+
+  // Feeds the input and collects both outputs until the quiz closes them.
+  Outcome run;
+  if (feed >= 0 && input.empty()) {
+    ::close(std::exchange(feed, -1));
+  }
+  while (collect >= 0 || errors >= 0) {
+    pollfd fds[3] = {{collect, POLLIN, 0}, {errors, POLLIN, 0}, {feed, POLLOUT, 0}};
+    ::poll(fds, 3, -1);
+    drain(fds[0], collect, run.out);
+    drain(fds[1], errors, run.err);
+    if (feed >= 0 && fds[2].revents != 0) {
+      const ssize_t count = ::write(feed, input.data(), input.size());
+      if (count > 0) {
+        input.remove_prefix(static_cast<std::size_t>(count));
+      }
+      if (count < 0 || input.empty()) {
+        ::close(std::exchange(feed, -1));
+      }
+    }
+  }
+  if (feed >= 0) {
+    ::close(feed);
+  }
+  run.exitCode = waitForExit(pid);
+  return run;
+}

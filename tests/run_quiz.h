@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+// What the quiz's standard input is for one run.
+enum class Input {
+  kFile,       // a file holding the input
+  kPipe,       // a pipe that the input is written to, then closed
+  kClosed,     // no descriptor 0 at all
+  kDirectory,  // a directory, which cannot be read
+};
+
+// What the quiz's standard output is for one run.
+enum class Output {
+  kPipe,      // a pipe whose every byte is collected
+  kFull,      // /dev/full: every write fails
+  kClosed,    // no descriptor 1 at all
+  kNoReader,  // a pipe whose read end is already closed
+};
+
+// How a finished run went.
+struct Outcome {
+  std::string out;   // standard output, when it was collected
+  std::string err;   // standard error, always collected
+  int exitCode = 0;  // the exit status, or 128 + the signal that ended the run
+};
+
+// Runs the built quiz to its end with `input` on standard input.
+Outcome runQuiz(std::string_view input, Input in = Input::kFile, Output out = Output::kPipe);
+
+// Starts the quiz with the given descriptors as its standard input, output
+// and error, every signal at its default and none blocked, as a login shell
+// would start it. Returns its process id.
+pid_t startQuiz(int in, int out, int err);
+
+// Starts the quiz on a new pseudo-terminal in canonical mode with echo and
+// signal keys on and output processing off, so the screen holds the quiz's
+// own bytes and the echo of what is typed. Sets `terminal` to its master side.
+pid_t startQuizOnTerminal(int& terminal);
+
+// Waits for `pid` to end; returns its exit status, or 128 + its signal.
+int waitForExit(pid_t pid);
