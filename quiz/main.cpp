@@ -45,7 +45,7 @@ bool askQuestion(std::string_view question) {
 // the first question ends it at once, also with 0.
 int main() {
   // A reader that has gone away makes a write fail, not end the run.
-  std::signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 
   printLine("VERIMORPHASCOPE");
   printLine("-----------------");

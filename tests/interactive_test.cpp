@@ -2,10 +2,9 @@
 // pseudo-terminal, or written to a pipe one at a time while it runs.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <string>
@@ -48,7 +47,9 @@ void send(int fd, const std::string& bytes) {
 // A quiz on a pseudo-terminal, and everything that its screen has shown.
 class Terminal : public testing::Test {
  protected:
-  void SetUp() override { pid_ = startQuizOnTerminal(terminal_); }
+  void SetUp() override {
+    pid_ = startQuizOnTerminal(terminal_);
+  }
   void TearDown() override {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
@@ -61,8 +62,12 @@ class Terminal : public testing::Test {
   const std::string& showing(const std::string& expected) {
     return readUntil(terminal_, screen_, expected);
   }
-  void type(const std::string& keys) { send(terminal_, keys); }
-  int exitCode() { return waitForExit(std::exchange(pid_, -1)); }
+  void type(const std::string& keys) const {
+    send(terminal_, keys);
+  }
+  int exitCode() {
+    return waitForExit(std::exchange(pid_, -1));
+  }
 
  private:
   int terminal_ = -1;
@@ -122,7 +127,8 @@ TEST(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
   const std::string second = first + "\nHave you met a girl in a red dress lately?\n" + kPrompt;
   EXPECT_EQ(readUntil(output[0], seen, second), second);
   send(input[1], "n\n");
-  const std::string third = second + "\nHave a stranger offered you a blue and a red pill?\n" + kPrompt;
+  const std::string third =
+      second + "\nHave a stranger offered you a blue and a red pill?\n" + kPrompt;
   EXPECT_EQ(readUntil(output[0], seen, third), third);
 
   ::close(input[1]);

@@ -1,11 +1,10 @@
 #include "line_reader.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -25,7 +24,9 @@ using namespace std::chrono_literals;
 // buffer is empty again for the next one.
 class LineReader : public testing::Test {
  protected:
-  void SetUp() override { saved_ = ::dup(STDIN_FILENO); }
+  void SetUp() override {
+    saved_ = ::dup(STDIN_FILENO);
+  }
   void TearDown() override {
     ::dup2(saved_, STDIN_FILENO);
     ::close(saved_);

@@ -1,13 +1,12 @@
 #include "run_quiz.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -19,7 +18,7 @@ namespace {
 // In the child: restores default signal handling, then runs the quiz.
 [[noreturn]] void execQuiz() {
   for (int signal = 1; signal < NSIG; ++signal) {
-    std::signal(signal, SIG_DFL);
+    static_cast<void>(std::signal(signal, SIG_DFL));
   }
   sigset_t none;
   sigemptyset(&none);
@@ -112,7 +111,7 @@ int waitForExit(pid_t pid) {
 
 Outcome runQuiz(std::string_view input, Input in, Output out) {
   // Input that the quiz leaves unread must not end the tests.
-  std::signal(SIGPIPE, SIG_IGN);
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 
   int childIn = -1;
   int feed = -1;  // the write end of the input pipe

@@ -11,11 +11,11 @@ using namespace std::string_literals;
 
 // The 25 White_Space characters, in UTF-8.
 constexpr std::string_view kSpaces[] = {
-    "\t",           "\n",           "\v",           "\f",           "\r",
-    " ",            "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
-    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+    "\t",           "\n",           "\v",           "\f",           "\r",           " ",
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
 };
 
 TEST(TrimWhiteSpace, RemovesEachWhiteSpaceCharacterOnEitherSide) {
@@ -62,7 +62,7 @@ const Case kCases[] = {
     {"unit separator", "\x1Fy\n", "\x1Fy"},
     {"C1 control beside NEL", "\xC2\x84y\xC2\x86\n", "\xC2\x84y\xC2\x86"},
     {"mongolian vowel separator", "\xE1\xA0\x8Ey\n", "\xE1\xA0\x8Ey"},
-    {"right-to-left override", "y\xE2\x80\xAE\n", "y\xE2\x80\xAE"},
+    {"hyphenation point", "y\xE2\x80\xA7\n", "y\xE2\x80\xA7"},
     // Bytes outside well-formed UTF-8 are characters of their own.
     {"lone 0x85", "\x85y\x85\n", "\x85y\x85"},
     {"lone 0xA0", "\xA0y\n", "\xA0y"},
