@@ -69,28 +69,28 @@ commands=("$bin/read_line_driver" "$bin/getline_driver" "dd bs=4096 of=/dev/null
 for ((run = 0; run < runs; ++run)); do
   for i in "${!names[@]}"; do
     # shellcheck disable=SC2086 # dd's arguments are meant to be split
-    read -r ns kib status < <("$bin/measure" "$tmp/line" ${commands[i]})
+    read -r ns rss status < <("$bin/measure" "$tmp/line" ${commands[i]})
     if [[ $status != 0 ]]; then
       echo "${names[i]} did not read the line as a yes (exit status $status)" >&2
       exit 1
     fi
     echo "$ns" >>"$tmp/${names[i]}.ns"
-    echo "$kib" >>"$tmp/${names[i]}.kib"
+    echo "$rss" >>"$tmp/${names[i]}.kib"
   done
 done
+declare -A ms kib
 for name in "${names[@]}"; do
-  declare "ms_$name=$(awk '{ print $1 / 1e6 }' "$tmp/$name.ns" | median)"
-  declare "kib_$name=$(sort -n "$tmp/$name.kib" | tail -1)"
+  ms[$name]=$(awk '{ print $1 / 1e6 }' "$tmp/$name.ns" | median)
+  kib[$name]=$(sort -n "$tmp/$name.kib" | tail -1)
 done
 printf "%-9s %10s %12s\n" "" "time ms" "peak KiB"
 for name in "${names[@]}"; do
-  ms="ms_$name" kib="kib_$name"
-  printf "%-9s %10.1f %12d\n" "$name" "${!ms}" "${!kib}"
+  printf "%-9s %10.1f %12d\n" "$name" "${ms[$name]}" "${kib[$name]}"
 done
-echo "readLine/getline: time $(ratio "$ms_readLine" "$ms_getline")," \
-  "peak memory $(ratio "$kib_readLine" "$kib_getline")"
-echo "against dd:       readLine $(ratio "$ms_readLine" "$ms_dd")," \
-  "getline $(ratio "$ms_getline" "$ms_dd") times the floor's time"
+echo "readLine/getline: time $(ratio "${ms[readLine]}" "${ms[getline]}")," \
+  "peak memory $(ratio "${kib[readLine]}" "${kib[getline]}")"
+echo "against dd:       readLine $(ratio "${ms[readLine]}" "${ms[dd]}")," \
+  "getline $(ratio "${ms[getline]}" "${ms[dd]}") times the floor's time"
 
 echo
 echo "== A scripted run (y, y, y, n, y), instructions counted by callgrind"
