@@ -39,8 +39,12 @@ constexpr std::array<std::string_view, 25> kWhiteSpace = {
 
 // Returns the length of the white-space character that `text` begins with, or 0.
 std::size_t leadingWhiteSpace(std::string_view text) {
+  if (text.empty()) {
+    return 0;
+  }
+  // Comparing the first byte alone turns most candidates down without a call.
   for (const std::string_view space : kWhiteSpace) {
-    if (text.starts_with(space)) {
+    if (text.front() == space.front() && text.substr(1).starts_with(space.substr(1))) {
       return space.size();
     }
   }
@@ -49,8 +53,11 @@ std::size_t leadingWhiteSpace(std::string_view text) {
 
 // Returns the length of the white-space character that `text` ends with, or 0.
 std::size_t trailingWhiteSpace(std::string_view text) {
+  if (text.empty()) {
+    return 0;
+  }
   for (const std::string_view space : kWhiteSpace) {
-    if (text.ends_with(space)) {
+    if (text.back() == space.back() && text.ends_with(space)) {
       return space.size();
     }
   }
