@@ -1,0 +1,67 @@
+// Feeds arbitrary bytes to the quiz as its standard input and holds what the
+// program makes of them against a second reading: the lines must be the
+// input split after each line feed, and each line's answer must be the one
+// that ICU's white space gives. Any disagreement aborts, which libFuzzer
+// reports as a finding.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "icu_trim.h"
+#include "line_reader.h"
+#include "standard_input.h"
+#include "white_space.h"
+
+namespace {
+
+enum class Answer { kYes, kNo, kNone };
+
+// The quiz's answer rule, applied to a line already trimmed.
+Answer answerOf(std::string_view trimmed) {
+  if (trimmed == "y") {
+    return Answer::kYes;
+  }
+  if (trimmed == "n") {
+    return Answer::kNo;
+  }
+  return Answer::kNone;
+}
+
+// Returns the next line of `input` from `offset` on: up to and including the
+// next line feed, or the rest where there is none.
+std::string_view expectedLine(std::string_view input, std::size_t offset) {
+  const std::size_t feed = input.find('\n', offset);
+  return input.substr(offset, feed == std::string_view::npos ? feed : feed + 1 - offset);
+}
+
+// Aborts unless `line`, as the user typed it, gets the same answer and keeps
+// the same bytes from the program's trimming as from ICU's.
+void checkAnswer(std::string_view line) {
+  const std::string_view trimmed = trimWhiteSpace(line);
+  const std::string_view expected = icuTrimWhiteSpace(line);
+  if (answerOf(trimmed) != answerOf(expected) || trimmed.data() != expected.data() ||
+      trimmed.size() != expected.size()) {
+    __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  setStandardInput(input);
+
+  std::size_t offset = 0;
+  for (std::string_view line = readLine(); !line.empty(); line = readLine()) {
+    if (line != expectedLine(input, offset)) {
+      __builtin_trap();
+    }
+    checkAnswer(line);
+    offset += line.size();
+  }
+  if (offset != size) {
+    __builtin_trap();
+  }
+  return 0;
+}
