@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "answer.h"
+#include "white_space.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ std::string paddedYes(std::size_t size, std::string_view blank) {
   return line;
 }
 
-// Measures answerOf on one padded line per size; fails the run if the rule
-// does not find the yes, so that a fast wrong answer cannot pass unnoticed.
+// Measures trimming one padded line per size and testing it for "y"; fails
+// the run if the yes is not found, so that a fast wrong answer cannot pass.
 void trimPaddedYes(benchmark::State& state, std::string_view blank) {
   const std::string line = paddedYes(static_cast<std::size_t>(state.range(0)), blank);
   for (auto _ : state) {
-    Answer answer = answerOf(line);
-    benchmark::DoNotOptimize(answer);
-    if (answer != Answer::kYes) {
+    bool yes = trimWhiteSpace(line) == "y";
+    benchmark::DoNotOptimize(yes);
+    if (!yes) {
       state.SkipWithError("the padded line was not read as a yes");
       break;
     }

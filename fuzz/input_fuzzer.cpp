@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the quiz as its standard input and holds what the
 // program makes of them against a second reading: the lines must be the
-// input split after each line feed, and each line's answer must be the one
-// that ICU's white space gives. Any disagreement aborts, which libFuzzer
+// input split after each line feed, and each line must trim to what ICU's
+// White_Space property leaves of it. Any disagreement aborts, which libFuzzer
 // reports as a finding.
 
 #include <cstddef>
@@ -15,19 +15,6 @@
 
 namespace {
 
-enum class Answer { kYes, kNo, kNone };
-
-// The quiz's answer rule, applied to a line already trimmed.
-Answer answerOf(std::string_view trimmed) {
-  if (trimmed == "y") {
-    return Answer::kYes;
-  }
-  if (trimmed == "n") {
-    return Answer::kNo;
-  }
-  return Answer::kNone;
-}
-
 // Returns the next line of `input` from `offset` on: up to and including the
 // next line feed, or the rest where there is none.
 std::string_view expectedLine(std::string_view input, std::size_t offset) {
@@ -35,13 +22,13 @@ std::string_view expectedLine(std::string_view input, std::size_t offset) {
   return input.substr(offset, feed == std::string_view::npos ? feed : feed + 1 - offset);
 }
 
-// Aborts unless `line`, as the user typed it, gets the same answer and keeps
-// the same bytes from the program's trimming as from ICU's.
-void checkAnswer(std::string_view line) {
+// Aborts unless the program's trimming keeps exactly the bytes of `line` that
+// ICU's keeps. The answer is read from the trimmed bytes alone ("y", "n" or
+// anything else), so the same bytes give the same answer.
+void checkTrimming(std::string_view line) {
   const std::string_view trimmed = trimWhiteSpace(line);
   const std::string_view expected = icuTrimWhiteSpace(line);
-  if (answerOf(trimmed) != answerOf(expected) || trimmed.data() != expected.data() ||
-      trimmed.size() != expected.size()) {
+  if (trimmed.data() != expected.data() || trimmed.size() != expected.size()) {
     __builtin_trap();
   }
 }
@@ -57,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line != expectedLine(input, offset)) {
       __builtin_trap();
     }
-    checkAnswer(line);
+    checkTrimming(line);
     offset += line.size();
   }
   if (offset != size) {
