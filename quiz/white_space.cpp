@@ -10,37 +10,57 @@ namespace {
 // at the end of a line, it is the first or the last character there, however
 // ill-formed the bytes beside it are: matching bytes is decoding the character.
 constexpr std::array<std::string_view, 25> kWhiteSpace = {
-    " ",
-    "\x09",
-    "\x0A",
-    "\x0B",
-    "\x0C",
-    "\x0D",
-    "\xC2\x85",
-    "\xC2\xA0",
-    "\xE1\x9A\x80",
-    "\xE2\x80\x80",
-    "\xE2\x80\x81",
-    "\xE2\x80\x82",
-    "\xE2\x80\x83",
-    "\xE2\x80\x84",
-    "\xE2\x80\x85",
-    "\xE2\x80\x86",
-    "\xE2\x80\x87",
-    "\xE2\x80\x88",
-    "\xE2\x80\x89",
-    "\xE2\x80\x8A",
-    "\xE2\x80\xA8",
-    "\xE2\x80\xA9",
-    "\xE2\x80\xAF",
-    "\xE2\x81\x9F",
-    "\xE3\x80\x80",
+    "\t",            // U+0009 character tabulation
+    "\n",            // U+000A line feed
+    "\v",            // U+000B line tabulation
+    "\f",            // U+000C form feed
+    "\r",            // U+000D carriage return
+    " ",             // U+0020 space
+    "\xC2\x85",      // U+0085 next line
+    "\xC2\xA0",      // U+00A0 no-break space
+    "\xE1\x9A\x80",  // U+1680 ogham space mark
+    "\xE2\x80\x80",  // U+2000 en quad
+    "\xE2\x80\x81",  // U+2001 em quad
+    "\xE2\x80\x82",  // U+2002 en space
+    "\xE2\x80\x83",  // U+2003 em space
+    "\xE2\x80\x84",  // U+2004 three-per-em space
+    "\xE2\x80\x85",  // U+2005 four-per-em space
+    "\xE2\x80\x86",  // U+2006 six-per-em space
+    "\xE2\x80\x87",  // U+2007 figure space
+    "\xE2\x80\x88",  // U+2008 punctuation space
+    "\xE2\x80\x89",  // U+2009 thin space
+    "\xE2\x80\x8A",  // U+200A hair space
+    "\xE2\x80\xA8",  // U+2028 line separator
+    "\xE2\x80\xA9",  // U+2029 paragraph separator
+    "\xE2\x80\xAF",  // U+202F narrow no-break space
+    "\xE2\x81\x9F",  // U+205F medium mathematical space
+    "\xE3\x80\x80",  // U+3000 ideographic space
 };
+
+// For each ASCII byte, whether it is white space; taken from kWhiteSpace, so
+// that the common case costs one look-up instead of a search.
+constexpr std::array<bool, 128> kAsciiWhiteSpace = [] {
+  std::array<bool, 128> ascii = {};
+  for (const std::string_view space : kWhiteSpace) {
+    if (space.size() == 1) {
+      ascii.at(static_cast<unsigned char>(space.front())) = true;
+    }
+  }
+  return ascii;
+}();
+
+// Whether `byte` is ASCII, and so a character of its own.
+bool isAscii(char byte) {
+  return static_cast<unsigned char>(byte) < kAsciiWhiteSpace.size();
+}
 
 // Returns the length of the white-space character that `text` begins with, or 0.
 std::size_t leadingWhiteSpace(std::string_view text) {
   if (text.empty()) {
     return 0;
+  }
+  if (isAscii(text.front())) {
+    return kAsciiWhiteSpace[static_cast<unsigned char>(text.front())] ? 1 : 0;
   }
   // Comparing the first byte alone turns most candidates down without a call.
   for (const std::string_view space : kWhiteSpace) {
@@ -55,6 +75,9 @@ std::size_t leadingWhiteSpace(std::string_view text) {
 std::size_t trailingWhiteSpace(std::string_view text) {
   if (text.empty()) {
     return 0;
+  }
+  if (isAscii(text.back())) {
+    return kAsciiWhiteSpace[static_cast<unsigned char>(text.back())] ? 1 : 0;
   }
   for (const std::string_view space : kWhiteSpace) {
     if (text.back() == space.back() && text.ends_with(space)) {
