@@ -2,10 +2,11 @@
 // trimming ASCII white space from both ends. Exits with 0 for a "y" and 1 for
 // anything else, like the reader's driver it is measured against.
 
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
 #include <sys/types.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 // Returns true for the six ASCII white-space bytes that isspace(3) knows in
 // the C locale, without consulting the locale.

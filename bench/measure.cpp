@@ -32,7 +32,7 @@ void redirect(const char* path, int flags, int target) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s INPUT PROGRAM [ARGUMENT...]\n", argv[0]);
+    static_cast<void>(std::fprintf(stderr, "usage: %s INPUT PROGRAM [ARGUMENT...]\n", argv[0]));
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();

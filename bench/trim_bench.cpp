@@ -33,7 +33,7 @@ std::string paddedYes(std::size_t size, std::string_view blank) {
 // the run if the yes is not found, so that a fast wrong answer cannot pass.
 void trimPaddedYes(benchmark::State& state, std::string_view blank) {
   const std::string line = paddedYes(static_cast<std::size_t>(state.range(0)), blank);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     bool yes = trimWhiteSpace(line) == "y";
     benchmark::DoNotOptimize(yes);
     if (!yes) {

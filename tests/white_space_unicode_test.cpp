@@ -39,7 +39,7 @@ bool isWhiteSpace(UChar32 c) {
 // "U+XXXX" for a failure message.
 std::string name(UChar32 c) {
   char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  static_cast<void>(std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c)));
   return text;
 }
 
