@@ -11,8 +11,9 @@
 #    printing the same transcript.
 #
 # Arguments: the build directory (default build/bench). Environment: RUNS,
-# the number of runs of each program in part 2 (default 5; the median time is
-# shown), and TRIM_MIN_TIME, seconds per trimming benchmark (default 0.5).
+# how often each program of the second measurement runs (default 5; the
+# median time is shown), and TRIM_MIN_TIME, seconds per trimming benchmark
+# (default 0.5).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,8 +6,12 @@
 #include <cstdlib>
 
 void setStandardInput(std::string_view bytes) {
+  // Where descriptor 0 was closed, the new file is standard input already.
   const int file = ::memfd_create("standard-input", 0);
-  if (file < 0 || ::dup2(file, STDIN_FILENO) < 0 || ::close(file) < 0) {
+  if (file < 0) {
+    std::abort();
+  }
+  if (file != STDIN_FILENO && (::dup2(file, STDIN_FILENO) < 0 || ::close(file) < 0)) {
     std::abort();
   }
   while (!bytes.empty()) {

@@ -11,14 +11,15 @@ namespace {
 
 constexpr std::size_t kBufferSize = 4096;
 
-// Bytes taken from standard input and not yet handed out: buffer[begin, end).
+// Bytes taken from standard input and not yet handed out: buffer[unread, filled).
 char buffer[kBufferSize];
-std::size_t begin = 0;
-std::size_t end = 0;
+std::size_t unread = 0;
+std::size_t filled = 0;
 
 // The front of a line that outgrew the buffer: longLine[0, longSize). Grown
-// with realloc, which moves large blocks by remapping pages instead of
-// copying them, so a long line costs little more memory than itself.
+// with realloc, which in glibc moves a large block by remapping its pages
+// instead of copying them, so that a long line costs about one copy of itself.
+// The block is kept for the next long line.
 char* longLine = nullptr;
 std::size_t longSize = 0;
 std::size_t longCapacity = 0;
@@ -45,7 +46,7 @@ void appendToLongLine(const char* bytes, std::size_t size) {
 // the number of bytes read, or 0 at the end of the input or on an error.
 std::size_t fill() {
   for (;;) {
-    const ssize_t count = ::read(STDIN_FILENO, buffer + end, kBufferSize - end);
+    const ssize_t count = ::read(STDIN_FILENO, buffer + filled, kBufferSize - filled);
     if (count > 0) {
       return static_cast<std::size_t>(count);
     }
@@ -64,11 +65,11 @@ std::size_t fill() {
   }
 }
 
-// Hands out buffer[begin, begin + size), joined to the long line if one is
+// Hands out buffer[unread, unread + size), joined to the long line if one is
 // being gathered, and drops it from the buffer.
 std::string_view takeLine(std::size_t size) {
-  const char* const line = buffer + begin;
-  begin += size;
+  const char* const line = buffer + unread;
+  unread += size;
   if (longSize == 0) {
     return {line, size};
   }
@@ -81,26 +82,26 @@ std::string_view takeLine(std::size_t size) {
 }  // namespace
 
 std::string_view readLine() {
-  std::size_t searched = begin;  // buffer[begin, searched) holds no line feed
+  std::size_t searched = unread;  // buffer[unread, searched) holds no line feed
   for (;;) {
-    const void* const feed = std::memchr(buffer + searched, '\n', end - searched);
+    const void* const feed = std::memchr(buffer + searched, '\n', filled - searched);
     if (feed != nullptr) {
-      return takeLine(static_cast<const char*>(feed) + 1 - (buffer + begin));
+      return takeLine(static_cast<const char*>(feed) + 1 - (buffer + unread));
     }
-    if (begin == 0 && end == kBufferSize) {
+    if (unread == 0 && filled == kBufferSize) {
       // The buffer is full of one unfinished line: move it out of the way.
-      appendToLongLine(buffer, end);
-      end = 0;
-    } else if (begin > 0) {
-      std::memmove(buffer, buffer + begin, end - begin);
-      end -= begin;
-      begin = 0;
+      appendToLongLine(buffer, filled);
+      filled = 0;
+    } else if (unread > 0) {
+      std::memmove(buffer, buffer + unread, filled - unread);
+      filled -= unread;
+      unread = 0;
     }
-    searched = end;
+    searched = filled;
     const std::size_t count = fill();
     if (count == 0) {
-      return takeLine(end - begin);
+      return takeLine(filled - unread);
     }
-    end += count;
+    filled += count;
   }
 }

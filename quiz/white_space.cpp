@@ -62,9 +62,9 @@ std::size_t leadingWhiteSpace(std::string_view text) {
   if (isAscii(text.front())) {
     return kAsciiWhiteSpace[static_cast<unsigned char>(text.front())] ? 1 : 0;
   }
-  // Comparing the first byte alone turns most candidates down without a call.
+  // Comparing one byte first turns most candidates down without a call.
   for (const std::string_view space : kWhiteSpace) {
-    if (text.front() == space.front() && text.substr(1).starts_with(space.substr(1))) {
+    if (text.front() == space.front() && text.starts_with(space)) {
       return space.size();
     }
   }

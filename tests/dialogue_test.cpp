@@ -4,51 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run_quiz.h"
+#include "transcript.h"
 
 namespace {
-
-const std::string kIntroduction =
-    "VERIMORPHASCOPE\n"
-    "-----------------\n"
-    "Lately scientists have theorized that we might live in a computer simulation. Astrophysicist Orvalindt have put the odds at 50-50 that our entire existence is a program on someone else\xE2\x80\x99s hard drive.\n"
-    "\n"
-    "This application will help you to find out if you're living in a computer simulation, or in the real world. Please answer the following questions to get your answer.\n"
-    "\n";
-
-const std::string kContinue = "Do you wish to continue?";
-const std::string kDress = "Have you met a girl in a red dress lately?";
-const std::string kPill = "Have a stranger offered you a blue and a red pill?";
-const std::string kViagra = "Was the blue pill a Viagra?";
-const std::string kDejavu = "Do you often experience d\xC3\xA9j\xC3\xA0 vu's?";
-
-const std::string kSimulation =
-    "ANSWER\n"
-    "--------\n"
-    "You are probably living in a computer *simulation*.\n"
-    "\n"
-    "ARE THERE ANY PURPOSE TO LIFE?\n"
-    "Your main purpuse is to create electric power for our robot overlords.\n"
-    "\n"
-    "DO I GET AN AFTERLIFE?\n"
-    "Your memory will probably get garbage collected.\n"
-    "\n";
-
-const std::string kFleshAndBlood =
-    "ANSWER\n"
-    "--------\n"
-    "You are probably *flesh and blood*.\n"
-    "\n"
-    "Live, breathe, eat and continue doing human stuff.\n"
-    "\n";
 
 // A question as it shows when its answers come from a file: the question, one
 // prompt per line read, then the line feed that ends the last prompt's line.
 std::string asked(const std::string& question, int attempts = 1) {
   std::string shown = question + "\n";
   for (int i = 0; i < attempts; ++i) {
-    shown += "Enter answer (y/n): ";
+    shown += kPrompt;
   }
   return shown + "\n";
 }
@@ -119,12 +87,43 @@ TEST(Dialogue, RunsEachScriptFromAFileAndFromAPipe) {
   }
 }
 
+TEST(Dialogue, WritesEachTextWholeInOneWrite) {
+  const Outcome run = runQuiz("x\nn\n", Input::kFile, Output::kWrites);
+  const std::vector<std::string> texts = {
+      "VERIMORPHASCOPE\n",
+      "-----------------\n",
+      kLately + "\n",
+      "\n",
+      kExplanation + "\n",
+      "\n",
+      kContinue + "\n",
+      kPrompt,
+      kPrompt,
+      "\n",
+  };
+  EXPECT_EQ(run.writes, texts);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Dialogue, ReadsABufferAtATimeAndNothingAfterANo) {
+  // One read takes what fits in the 4,096-byte buffer; the no in it ends the
+  // run, so the rest of the file is never read.
+  const std::string input = "x\nn\n" + std::string(8000, 'y') + "\n";
+  EXPECT_EQ(runQuiz(input).inputRead, 4096);
+  EXPECT_EQ(runQuiz("n\ny\n").inputRead, 4);
+}
+
 TEST(Dialogue, GoesOnToItsEndWhenOutputFails) {
+  // A run that reaches its verdict exits with 0, and one whose input then
+  // ends before the last answer with 1: either way, every answer was read.
   for (const Output out : {Output::kFull, Output::kClosed, Output::kNoReader}) {
     SCOPED_TRACE(static_cast<int>(out));
-    const Outcome run = runQuiz("x\ny\ny\ny\nn\ny\n", Input::kFile, out);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.exitCode, 0);
+    const Outcome complete = runQuiz("x\ny\ny\ny\nn\ny\n", Input::kFile, out);
+    EXPECT_EQ(complete.err, "");
+    EXPECT_EQ(complete.exitCode, 0);
+    const Outcome cut = runQuiz("x\ny\ny\ny\nn\n", Input::kFile, out);
+    EXPECT_EQ(cut.err, "");
+    EXPECT_EQ(cut.exitCode, 1);
   }
 }
 

@@ -10,17 +10,9 @@
 #include <string>
 
 #include "run_quiz.h"
+#include "transcript.h"
 
 namespace {
-
-const std::string kPrompt = "Enter answer (y/n): ";
-const std::string kIntroduction =
-    "VERIMORPHASCOPE\n"
-    "-----------------\n"
-    "Lately scientists have theorized that we might live in a computer simulation. Astrophysicist Orvalindt have put the odds at 50-50 that our entire existence is a program on someone else\xE2\x80\x99s hard drive.\n"
-    "\n"
-    "This application will help you to find out if you're living in a computer simulation, or in the real world. Please answer the following questions to get your answer.\n"
-    "\n";
 
 // Reads from `fd` into `seen` until `seen` ends with `expected`, the other
 // side closes, or nothing has come for ten seconds. Returns `seen`.
@@ -76,7 +68,7 @@ class Terminal : public testing::Test {
 };
 
 TEST_F(Terminal, ShowsThePromptBeforeAnythingIsTypedAndEchoesTheAnswer) {
-  const std::string first = kIntroduction + "Do you wish to continue?\n" + kPrompt;
+  const std::string first = kIntroduction + kContinue + "\n" + kPrompt;
   EXPECT_EQ(showing(first), first);
   type("x\r");
   const std::string again = first + "x\n" + kPrompt;
@@ -96,17 +88,17 @@ TEST_F(Terminal, EndsBySigintWhenCtrlCIsTypedAtThePrompt) {
 TEST_F(Terminal, TakesAnAnswerEndedByCtrlDAndReadsTheTerminalAgain) {
   showing(kPrompt);
   type("y\x04\x04");
-  const std::string dress = "y\nHave you met a girl in a red dress lately?\n" + kPrompt;
+  const std::string dress = "y\n" + kDress + "\n" + kPrompt;
   EXPECT_TRUE(showing(dress).ends_with(kPrompt + dress));
   type("n\r");
-  const std::string pill = "n\n\nHave a stranger offered you a blue and a red pill?\n" + kPrompt;
+  const std::string pill = "n\n\n" + kPill + "\n" + kPrompt;
   EXPECT_TRUE(showing(pill).ends_with(dress + pill));
 }
 
 TEST_F(Terminal, EndsWithStatusOneWhenCtrlDIsTypedOnAnEmptyLine) {
   showing(kPrompt);
   type("\x04");
-  const std::string end = kIntroduction + "Do you wish to continue?\n" + kPrompt + "\n";
+  const std::string end = kIntroduction + kContinue + "\n" + kPrompt + "\n";
   EXPECT_EQ(showing(end), end);
   EXPECT_EQ(exitCode(), 1);
 }
@@ -121,14 +113,13 @@ TEST(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
   ::close(output[1]);
 
   std::string seen;
-  const std::string first = kIntroduction + "Do you wish to continue?\n" + kPrompt;
+  const std::string first = kIntroduction + kContinue + "\n" + kPrompt;
   EXPECT_EQ(readUntil(output[0], seen, first), first);
   send(input[1], "y\n");
-  const std::string second = first + "\nHave you met a girl in a red dress lately?\n" + kPrompt;
+  const std::string second = first + "\n" + kDress + "\n" + kPrompt;
   EXPECT_EQ(readUntil(output[0], seen, second), second);
   send(input[1], "n\n");
-  const std::string third =
-      second + "\nHave a stranger offered you a blue and a red pill?\n" + kPrompt;
+  const std::string third = second + "\n" + kPill + "\n" + kPrompt;
   EXPECT_EQ(readUntil(output[0], seen, third), third);
 
   ::close(input[1]);

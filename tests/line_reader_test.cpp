@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,14 +21,25 @@ namespace {
 using namespace std::chrono_literals;
 
 // Puts a file, a pipe or nothing on standard input for one test, and puts the
-// original back afterwards. Each test reads to the end, so that the reader's
-// buffer is empty again for the next one.
+// original back afterwards. Whatever an earlier test left in the reader's
+// buffer is read away first, against an empty input.
 class LineReader : public testing::Test {
  protected:
   void SetUp() override {
-    saved_ = ::dup(STDIN_FILENO);
+    saved_ = ::dup(STDIN_FILENO);  // -1 where the tests run without standard input
+    const int empty = ::open("/dev/null", O_RDONLY);
+    if (empty != STDIN_FILENO) {
+      ::dup2(empty, STDIN_FILENO);
+      ::close(empty);
+    }
+    while (!readLine().empty()) {
+    }
   }
   void TearDown() override {
+    if (saved_ < 0) {
+      ::close(STDIN_FILENO);
+      return;
+    }
     ::dup2(saved_, STDIN_FILENO);
     ::close(saved_);
   }
@@ -72,6 +84,23 @@ class LineReader : public testing::Test {
 
 using Lines = std::vector<std::string>;
 
+// Waits until thread `id` of this process sleeps in a system call, as the
+// reader does while it waits for input, or until ten seconds have passed.
+void waitUntilAsleep(pid_t id) {
+  const std::string path = "/proc/self/task/" + std::to_string(id) + "/stat";
+  for (int i = 0; i < 10000; ++i) {
+    std::ifstream stat(path);
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the parenthesised command name.
+    const std::size_t name = line.rfind(')');
+    if (name != std::string::npos && line.compare(name + 2, 1, "S") == 0) {
+      return;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
 TEST_F(LineReader, HandsOutOneLineAtATimeFromOnePiece) {
   ::close(inputFile("x\ny\r\nn\n"));
   EXPECT_EQ(readAll(), (Lines{"x\n", "y\r\n", "n\n"}));
@@ -80,6 +109,9 @@ TEST_F(LineReader, HandsOutOneLineAtATimeFromOnePiece) {
 TEST_F(LineReader, CountsALastLineWithoutLineFeed) {
   ::close(inputFile("n\ny"));
   EXPECT_EQ(readAll(), (Lines{"n\n", "y"}));
+  const std::string longLine = std::string(5000, ' ') + "y";
+  ::close(inputFile("n\n" + longLine));
+  EXPECT_EQ(readAll(), (Lines{"n\n", longLine}));
 }
 
 TEST_F(LineReader, GathersLinesLongerThanTheBuffer) {
@@ -146,8 +178,8 @@ TEST_F(LineReader, HandsOutALineWithoutWaitingForMoreInput) {
 TEST_F(LineReader, WaitsOnANonBlockingInput) {
   const int pipe = inputPipe();
   ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
-  std::thread writer([pipe] {
-    std::this_thread::sleep_for(50ms);
+  std::thread writer([pipe, reader = ::gettid()] {
+    waitUntilAsleep(reader);
     write(pipe, "y\n");
     ::close(pipe);
   });
@@ -161,10 +193,11 @@ TEST_F(LineReader, RepeatsAnInterruptedRead) {
   struct sigaction previous = {};
   ::sigaction(SIGUSR1, &action, &previous);
   const int pipe = inputPipe();
-  std::thread writer([pipe, reader = ::pthread_self()] {
-    std::this_thread::sleep_for(50ms);
+  std::thread writer([pipe, reader = ::pthread_self(), id = ::gettid()] {
+    waitUntilAsleep(id);
     ::pthread_kill(reader, SIGUSR1);
-    std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(10ms);
+    waitUntilAsleep(id);
     write(pipe, "y\n");
     ::close(pipe);
   });

@@ -4,16 +4,31 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
 namespace {
+
+// Opens /dev/null on any of descriptors 0, 1 and 2 that the tests were started
+// without, so that no pipe or file made here takes one of their numbers.
+bool openStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) != fd) {
+      return false;
+    }
+  }
+  return true;
+}
+const bool kStandardDescriptorsOpen = openStandardDescriptors();
 
 // In the child: restores default signal handling, then runs the quiz.
 [[noreturn]] void execQuiz() {
@@ -45,9 +60,10 @@ std::pair<int, int> makePipe() {
   return {ends[0], ends[1]};
 }
 
-// Appends what `fd` has to `text` once poll(2) has reported on it, and closes
-// it and sets it to -1 at its end.
-void drain(const pollfd& polled, int& fd, std::string& text) {
+// Appends what `fd` has to `text`, and to `writes` as one more write where
+// that is not null, once poll(2) has reported on it; at its end closes it and
+// sets it to -1.
+void drain(const pollfd& polled, int& fd, std::string& text, std::vector<std::string>* writes) {
   if (polled.revents == 0) {
     return;
   }
@@ -55,6 +71,9 @@ void drain(const pollfd& polled, int& fd, std::string& text) {
   const ssize_t count = ::read(fd, bytes, sizeof bytes);
   if (count > 0) {
     text.append(bytes, static_cast<std::size_t>(count));
+    if (writes != nullptr) {
+      writes->emplace_back(bytes, static_cast<std::size_t>(count));
+    }
   } else {
     ::close(std::exchange(fd, -1));
   }
@@ -105,11 +124,16 @@ pid_t startQuizOnTerminal(int& terminal) {
 int waitForExit(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+      return -1;
+    }
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 Outcome runQuiz(std::string_view input, Input in, Output out) {
+  EXPECT_TRUE(kStandardDescriptorsOpen);
   // Input that the quiz leaves unread must not end the tests.
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
 
@@ -136,6 +160,13 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
     case Output::kPipe:
       std::tie(collect, childOut) = makePipe();
       break;
+    case Output::kWrites: {
+      int ends[2];
+      EXPECT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
+      collect = ends[0];
+      childOut = ends[1];
+      break;
+    }
     case Output::kFull:
       childOut = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
       break;
@@ -151,7 +182,10 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
   auto [errors, childErr] = makePipe();
 
   const pid_t pid = startQuiz(childIn, childOut, childErr);
-  for (const int fd : {childIn, childOut, childErr}) {
+  // The input file stays open here: the quiz shares its offset, which tells
+  // afterwards how far the quiz read.
+  const int inputFile = in == Input::kFile ? childIn : -1;
+  for (const int fd : {in == Input::kFile ? -1 : childIn, childOut, childErr}) {
     if (fd >= 0) {
       ::close(fd);
     }
@@ -165,8 +199,8 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
   while (collect >= 0 || errors >= 0) {
     pollfd fds[3] = {{collect, POLLIN, 0}, {errors, POLLIN, 0}, {feed, POLLOUT, 0}};
     ::poll(fds, 3, -1);
-    drain(fds[0], collect, run.out);
-    drain(fds[1], errors, run.err);
+    drain(fds[0], collect, run.out, out == Output::kWrites ? &run.writes : nullptr);
+    drain(fds[1], errors, run.err, nullptr);
     if (feed >= 0 && fds[2].revents != 0) {
       const ssize_t count = ::write(feed, input.data(), input.size());
       if (count > 0) {
@@ -181,5 +215,9 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
     ::close(feed);
   }
   run.exitCode = waitForExit(pid);
+  if (inputFile >= 0) {
+    run.inputRead = ::lseek(inputFile, 0, SEEK_CUR);
+    ::close(inputFile);
+  }
   return run;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the quiz's standard input is for one run.
 enum class Input {
@@ -16,6 +17,7 @@ enum class Input {
 // What the quiz's standard output is for one run.
 enum class Output {
   kPipe,      // a pipe whose every byte is collected
+  kWrites,    // a packet socket, which keeps each write(2) apart
   kFull,      // /dev/full: every write fails
   kClosed,    // no descriptor 1 at all
   kNoReader,  // a pipe whose read end is already closed
@@ -23,9 +25,11 @@ enum class Output {
 
 // How a finished run went.
 struct Outcome {
-  std::string out;   // standard output, when it was collected
-  std::string err;   // standard error, always collected
-  int exitCode = 0;  // the exit status, or 128 + the signal that ended the run
+  std::string out;                  // standard output, when it was collected
+  std::vector<std::string> writes;  // the same, one write(2) each, for Output::kWrites
+  std::string err;                  // standard error, always collected
+  int exitCode = 0;                 // the exit status, or 128 + the signal that ended the run
+  long inputRead = -1;              // how far the quiz read its input, for Input::kFile
 };
 
 // Runs the built quiz to its end with `input` on standard input.
