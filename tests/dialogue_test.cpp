@@ -21,6 +21,10 @@ std::string asked(const std::string& question, int attempts = 1) {
   return shown + "\n";
 }
 
+// The introduction and all five questions, each answered at the first attempt.
+const std::string kAllFiveAsked = kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) +
+                                  asked(kViagra) + asked(kDejavu);
+
 struct Script {
   const char* what;
   std::string input;
@@ -30,31 +34,19 @@ struct Script {
 
 const Script kScripts[] = {
     {"a no to continue ends the run", "n\ny\ny\ny\nn\ny\n", kIntroduction + asked(kContinue), 0},
-    {"the one way to the simulation verdict", "y\ny\ny\nn\ny\n",
-     kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra) +
-         asked(kDejavu) + kSimulation,
-     0},
+    {"the one way to the simulation verdict", "y\ny\ny\nn\ny\n", kAllFiveAsked + kSimulation, 0},
     {"a yes to the blue pill rules the simulation out", "y\ny\ny\ny\ny\n",
-     kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra) +
-         asked(kDejavu) + kFleshAndBlood,
-     0},
+     kAllFiveAsked + kFleshAndBlood, 0},
     {"a no to the pill skips the blue pill", "y\ny\nn\ny\n",
      kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kDejavu) +
          kFleshAndBlood,
      0},
-    {"a no to the red dress still asks the rest", "y\nn\ny\nn\ny\n",
-     kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra) +
-         asked(kDejavu) + kFleshAndBlood,
+    {"a no to the red dress still asks the rest", "y\nn\ny\nn\ny\n", kAllFiveAsked + kFleshAndBlood,
      0},
-    {"a no to deja vu", "y\ny\ny\nn\nn\n",
-     kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra) +
-         asked(kDejavu) + kFleshAndBlood,
-     0},
+    {"a no to deja vu", "y\ny\ny\nn\nn\n", kAllFiveAsked + kFleshAndBlood, 0},
     {"CR LF, white space and a last line without line feed",
      "y\r\n \t y \r\n\xE3\x80\x80y\xC2\xA0\n\xE2\x80\x83n\xE2\x80\xA8\r\ny",
-     kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra) +
-         asked(kDejavu) + kSimulation,
-     0},
+     kAllFiveAsked + kSimulation, 0},
     {"lines that are no answer bring back only the prompt",
      "Y\nyes\nyy\ny n\n\n \t\n\xEF\xBB\xBFy\n\xE2\x80\x8By\ny\xA0\nn\n",
      kIntroduction + asked(kContinue, 10), 0},
@@ -68,10 +60,7 @@ const Script kScripts[] = {
     {"input ends while the prompt comes again", "x\n\n", kIntroduction + asked(kContinue, 3), 1},
     {"input ends before the blue pill", "y\ny\ny\n",
      kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra), 1},
-    {"input ends before the last question", "y\ny\ny\nn\n",
-     kIntroduction + asked(kContinue) + asked(kDress) + asked(kPill) + asked(kViagra) +
-         asked(kDejavu),
-     1},
+    {"input ends before the last question", "y\ny\ny\nn\n", kAllFiveAsked, 1},
 };
 
 TEST(Dialogue, RunsEachScriptFromAFileAndFromAPipe) {
