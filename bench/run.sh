@@ -79,16 +79,18 @@ for ((run = 0; run < runs; ++run)); do
     echo "$rss" >>"$tmp/${names[i]}.kib"
   done
 done
-declare -A ms kib
+declare -A ms fastest kib
 for name in "${names[@]}"; do
   ms[$name]=$(awk '{ print $1 / 1e6 }' "$tmp/$name.ns" | median)
+  fastest[$name]=$(awk '{ print $1 / 1e6 }' "$tmp/$name.ns" | sort -n | head -1)
   kib[$name]=$(sort -n "$tmp/$name.kib" | tail -1)
 done
-printf "%-9s %10s %12s\n" "" "time ms" "peak KiB"
+printf "%-9s %10s %10s %12s\n" "" "median ms" "fastest ms" "peak KiB"
 for name in "${names[@]}"; do
-  printf "%-9s %10.1f %12d\n" "$name" "${ms[$name]}" "${kib[$name]}"
+  printf "%-9s %10.1f %10.1f %12d\n" "$name" "${ms[$name]}" "${fastest[$name]}" "${kib[$name]}"
 done
-echo "readLine/getline: time $(ratio "${ms[readLine]}" "${ms[getline]}")," \
+echo "readLine/getline: time $(ratio "${ms[readLine]}" "${ms[getline]}") (median)," \
+  "$(ratio "${fastest[readLine]}" "${fastest[getline]}") (fastest)," \
   "peak memory $(ratio "${kib[readLine]}" "${kib[getline]}")"
 echo "against dd:       readLine $(ratio "${ms[readLine]}" "${ms[dd]}")," \
   "getline $(ratio "${ms[getline]}" "${ms[dd]}") times the floor's time"
