@@ -37,31 +37,27 @@ constexpr std::array<std::string_view, 25> kWhiteSpace = {
     "\xE3\x80\x80",  // U+3000 ideographic space
 };
 
-// For each ASCII byte, whether it is white space; taken from kWhiteSpace, so
-// that the common case costs one look-up instead of a search.
-constexpr std::array<bool, 128> kAsciiWhiteSpace = [] {
-  std::array<bool, 128> ascii = {};
+// For each byte, whether it is a white-space character by itself: the ASCII
+// members of kWhiteSpace. Taken from the list, so that the common case costs
+// one look-up instead of a search.
+constexpr std::array<bool, 256> kSingleByteSpace = [] {
+  std::array<bool, 256> single = {};
   for (const std::string_view space : kWhiteSpace) {
     if (space.size() == 1) {
-      ascii.at(static_cast<unsigned char>(space.front())) = true;
+      single.at(static_cast<unsigned char>(space.front())) = true;
     }
   }
-  return ascii;
+  return single;
 }();
 
-// Whether `byte` is ASCII, and so a character of its own.
-bool isAscii(char byte) {
-  return static_cast<unsigned char>(byte) < kAsciiWhiteSpace.size();
+// Whether `byte` is a white-space character by itself.
+bool isSingleByteSpace(char byte) {
+  return kSingleByteSpace[static_cast<unsigned char>(byte)];
 }
 
-// Returns the length of the white-space character that `text` begins with, or 0.
+// Returns the length of the white-space character that `text` begins with, or
+// 0, by a search of kWhiteSpace. `text` must not be empty.
 std::size_t leadingWhiteSpace(std::string_view text) {
-  if (text.empty()) {
-    return 0;
-  }
-  if (isAscii(text.front())) {
-    return kAsciiWhiteSpace[static_cast<unsigned char>(text.front())] ? 1 : 0;
-  }
   // Comparing one byte first turns most candidates down without a call.
   for (const std::string_view space : kWhiteSpace) {
     if (text.front() == space.front() && text.starts_with(space)) {
@@ -71,14 +67,9 @@ std::size_t leadingWhiteSpace(std::string_view text) {
   return 0;
 }
 
-// Returns the length of the white-space character that `text` ends with, or 0.
+// Returns the length of the white-space character that `text` ends with, or
+// 0, by a search of kWhiteSpace. `text` must not be empty.
 std::size_t trailingWhiteSpace(std::string_view text) {
-  if (text.empty()) {
-    return 0;
-  }
-  if (isAscii(text.back())) {
-    return kAsciiWhiteSpace[static_cast<unsigned char>(text.back())] ? 1 : 0;
-  }
   for (const std::string_view space : kWhiteSpace) {
     if (text.back() == space.back() && text.ends_with(space)) {
       return space.size();
@@ -90,11 +81,31 @@ std::size_t trailingWhiteSpace(std::string_view text) {
 }  // namespace
 
 std::string_view trimWhiteSpace(std::string_view line) {
-  while (const std::size_t size = leadingWhiteSpace(line)) {
-    line.remove_prefix(size);
+  // Single bytes settle most of a line at one look-up each; only the others
+  // need a search.
+  const char* first = line.data();
+  const char* last = first + line.size();
+  while (first != last) {
+    if (isSingleByteSpace(*first)) {
+      ++first;
+      continue;
+    }
+    const std::size_t size = leadingWhiteSpace({first, static_cast<std::size_t>(last - first)});
+    if (size == 0) {
+      break;
+    }
+    first += size;
   }
-  while (const std::size_t size = trailingWhiteSpace(line)) {
-    line.remove_suffix(size);
+  while (last != first) {
+    if (isSingleByteSpace(last[-1])) {
+      --last;
+      continue;
+    }
+    const std::size_t size = trailingWhiteSpace({first, static_cast<std::size_t>(last - first)});
+    if (size == 0) {
+      break;
+    }
+    last -= size;
   }
-  return line;
+  return {first, static_cast<std::size_t>(last - first)};
 }
