@@ -184,8 +184,8 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
   const pid_t pid = startQuiz(childIn, childOut, childErr);
   // The input file stays open here: the quiz shares its offset, which tells
   // afterwards how far the quiz read.
-  const int inputFile = in == Input::kFile ? childIn : -1;
-  for (const int fd : {in == Input::kFile ? -1 : childIn, childOut, childErr}) {
+  const int inputFile = in == Input::kFile ? std::exchange(childIn, -1) : -1;
+  for (const int fd : {childIn, childOut, childErr}) {
     if (fd >= 0) {
       ::close(fd);
     }
