@@ -19,27 +19,53 @@ std::size_t filled = 0;
 // The front of a line that outgrew the buffer: longLine[0, longSize). Grown
 // with realloc, which in glibc moves a large block by remapping its pages
 // instead of copying them, so that a long line costs about one copy of itself.
-// The block is kept for the next long line.
+// The block lives until the next call, as long as the view handed out of it.
 char* longLine = nullptr;
 std::size_t longSize = 0;
 std::size_t longCapacity = 0;
 
-// Appends `size` bytes at `bytes` to the long line, doubling its room as needed.
-void appendToLongLine(const char* bytes, std::size_t size) {
-  if (longSize + size > longCapacity) {
-    std::size_t capacity = longCapacity == 0 ? 2 * kBufferSize : 2 * longCapacity;
-    while (capacity < longSize + size) {
-      capacity *= 2;
-    }
-    void* grown = std::realloc(longLine, capacity);
-    if (grown == nullptr) {
-      std::abort();
-    }
-    longLine = static_cast<char*>(grown);
-    longCapacity = capacity;
+// Frees the long line's block.
+void dropLongLine() {
+  std::free(longLine);
+  longLine = nullptr;
+  longSize = 0;
+  longCapacity = 0;
+}
+
+// Makes room for `needed` bytes in the long line's block, doubling it where
+// memory allows and growing it to just `needed` where it does not. Returns
+// false where not even that much can be had.
+bool reserveLongLine(std::size_t needed) {
+  if (needed <= longCapacity) {
+    return true;
+  }
+  std::size_t capacity = longCapacity == 0 ? 2 * kBufferSize : 2 * longCapacity;
+  while (capacity < needed) {
+    capacity *= 2;
+  }
+  void* grown = std::realloc(longLine, capacity);
+  if (grown == nullptr) {
+    capacity = needed;
+    grown = std::realloc(longLine, capacity);
+  }
+  if (grown == nullptr) {
+    return false;
+  }
+  longLine = static_cast<char*>(grown);
+  longCapacity = capacity;
+  return true;
+}
+
+// Appends `size` bytes at `bytes` to the long line. Where memory runs out,
+// drops the long line instead and returns false.
+bool appendToLongLine(const char* bytes, std::size_t size) {
+  if (!reserveLongLine(longSize + size)) {
+    dropLongLine();
+    return false;
   }
   std::memcpy(longLine + longSize, bytes, size);
   longSize += size;
+  return true;
 }
 
 // Reads once from standard input into the free room of the buffer. Returns
@@ -66,22 +92,24 @@ std::size_t fill() {
 }
 
 // Hands out buffer[unread, unread + size), joined to the long line if one is
-// being gathered, and drops it from the buffer.
+// being gathered, and drops it from the buffer. Returns an empty view where
+// the joined line does not fit in memory.
 std::string_view takeLine(std::size_t size) {
   const char* const line = buffer + unread;
   unread += size;
   if (longSize == 0) {
     return {line, size};
   }
-  appendToLongLine(line, size);
-  const std::size_t total = longSize;
-  longSize = 0;
-  return {longLine, total};
+  if (!appendToLongLine(line, size)) {
+    return {};
+  }
+  return {longLine, longSize};
 }
 
 }  // namespace
 
 std::string_view readLine() {
+  dropLongLine();                 // the previous line's view ends here
   std::size_t searched = unread;  // buffer[unread, searched) holds no line feed
   for (;;) {
     const void* const feed = std::memchr(buffer + searched, '\n', filled - searched);
@@ -90,8 +118,11 @@ std::string_view readLine() {
     }
     if (unread == 0 && filled == kBufferSize) {
       // The buffer is full of one unfinished line: move it out of the way.
-      appendToLongLine(buffer, filled);
+      const bool kept = appendToLongLine(buffer, filled);
       filled = 0;
+      if (!kept) {
+        return {};
+      }
     } else if (unread > 0) {
       std::memmove(buffer, buffer + unread, filled - unread);
       filled -= unread;

@@ -13,8 +13,8 @@ namespace {
 
 // Prompts until a line of standard input trims to exactly "y" (true) or "n"
 // (false); any other line brings the prompt again, and only the prompt. When
-// the input ends before an answer, ends the prompt's line and exits with
-// status 1, since the dialogue cannot be finished.
+// the input ends before an answer, or a line too long for memory comes, ends
+// the prompt's line and exits with status 1: the dialogue cannot be finished.
 bool readAnswer() {
   for (;;) {
     printText("Enter answer (y/n): ");
