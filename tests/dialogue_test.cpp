@@ -116,6 +116,27 @@ TEST(Dialogue, GoesOnToItsEndWhenOutputFails) {
   }
 }
 
+TEST(Dialogue, WaitsUntilTheOutputCanTakeEachText) {
+  // Standard output is a non-blocking pipe, full when the quiz starts and
+  // drained only once the quiz is seen waiting in poll(2) for room.
+  const Outcome run = runQuiz("y\ny\ny\nn\ny\n", Input::kFile, Output::kStalled);
+  EXPECT_EQ(run.out, kAllFiveAsked + kSimulation);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Dialogue, EndsLikeAtTheEndOfInputWhenALineOutgrowsMemory) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space at start-up, so the "
+                    "quiz cannot start under the limit that this test sets";
+  }
+  // An endless line, and 64 MiB of address space to gather it in.
+  const Outcome run = runQuiz("", Input::kEndless, Output::kPipe, 64 << 20);
+  EXPECT_EQ(run.out, kIntroduction + asked(kContinue));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
 TEST(Dialogue, TreatsAnUnreadableInputAsItsEnd) {
   for (const Input in : {Input::kClosed, Input::kDirectory}) {
     SCOPED_TRACE(static_cast<int>(in));

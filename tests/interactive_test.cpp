@@ -4,27 +4,31 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <ostream>
 #include <string>
+#include <utility>
 
+#include "proc_state.h"
 #include "run_quiz.h"
 #include "transcript.h"
 
 namespace {
 
-// Reads from `fd` into `seen` until `seen` ends with `expected`, the other
-// side closes, or nothing has come for ten seconds. Returns `seen`.
+// Reads from `fd` into `seen` until `seen` ends with `expected`. Fails the
+// test where the other side closes first, or nothing comes for ten seconds.
+// Returns `seen`.
 const std::string& readUntil(int fd, std::string& seen, const std::string& expected) {
   while (!seen.ends_with(expected)) {
     pollfd polled = {fd, POLLIN, 0};
-    if (::poll(&polled, 1, 10000) <= 0) {
-      break;
-    }
     char bytes[4096];
-    const ssize_t count = ::read(fd, bytes, sizeof bytes);
+    const ssize_t count = ::poll(&polled, 1, 10000) > 0 ? ::read(fd, bytes, sizeof bytes) : -1;
     if (count <= 0) {
+      ADD_FAILURE() << "gave up waiting for " << testing::PrintToString(expected);
       break;
     }
     seen.append(bytes, static_cast<std::size_t>(count));
@@ -47,7 +51,9 @@ class Terminal : public testing::Test {
       ::kill(pid_, SIGKILL);
       waitForExit(pid_);
     }
-    ::close(terminal_);
+    if (terminal_ >= 0) {
+      ::close(terminal_);
+    }
   }
 
   // Waits until the screen shows `expected` last, and returns the whole screen.
@@ -56,6 +62,10 @@ class Terminal : public testing::Test {
   }
   void type(const std::string& keys) const {
     send(terminal_, keys);
+  }
+  // Closes the terminal, as closing its window does.
+  void hangUp() {
+    ::close(std::exchange(terminal_, -1));
   }
   int exitCode() {
     return waitForExit(std::exchange(pid_, -1));
@@ -79,12 +89,6 @@ TEST_F(Terminal, ShowsThePromptBeforeAnythingIsTypedAndEchoesTheAnswer) {
   EXPECT_EQ(exitCode(), 0);
 }
 
-TEST_F(Terminal, EndsBySigintWhenCtrlCIsTypedAtThePrompt) {
-  showing(kPrompt);
-  type("\x03");
-  EXPECT_EQ(exitCode(), 128 + SIGINT);
-}
-
 TEST_F(Terminal, TakesAnAnswerEndedByCtrlDAndReadsTheTerminalAgain) {
   showing(kPrompt);
   type("y\x04\x04");
@@ -102,6 +106,41 @@ TEST_F(Terminal, EndsWithStatusOneWhenCtrlDIsTypedOnAnEmptyLine) {
   EXPECT_EQ(showing(end), end);
   EXPECT_EQ(exitCode(), 1);
 }
+
+// A way that a console ends a program, and the signal that it sends.
+struct Ending {
+  const char* name;
+  const char* keys;  // typed at the prompt; none: the terminal is closed
+  int signal;
+};
+
+// Names the ending in test output.
+void PrintTo(const Ending& ending, std::ostream* out) {
+  *out << ending.name;
+}
+
+const Ending kEndings[] = {
+    {"CtrlC", "\x03", SIGINT},
+    {"CtrlBackslash", "\x1c", SIGQUIT},
+    {"TerminalClosed", nullptr, SIGHUP},
+};
+
+class TerminalEnding : public Terminal, public testing::WithParamInterface<Ending> {};
+
+TEST_P(TerminalEnding, EndsTheQuizByItsSignalAtThePrompt) {
+  showing(kPrompt);
+  if (GetParam().keys != nullptr) {
+    type(GetParam().keys);
+  } else {
+    hangUp();
+  }
+  EXPECT_EQ(exitCode(), 128 + GetParam().signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, TerminalEnding, testing::ValuesIn(kEndings),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                           return info.param.name;
+                         });
 
 TEST(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
   int input[2];
@@ -124,6 +163,44 @@ TEST(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
 
   ::close(input[1]);
   EXPECT_EQ(readUntil(output[0], seen, third + "\n"), third + "\n");
+  ::close(output[0]);
+  EXPECT_EQ(waitForExit(pid), 1);
+}
+
+TEST(OpenPipe, GivesALongLinesMemoryBackBeforeTheNextPrompt) {
+  int input[2];
+  int output[2];
+  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+  // AddressSanitizer would keep the freed block in its quarantine, resident.
+  const char* const sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  const std::string saved = sanitizerOptions != nullptr ? sanitizerOptions : "";
+  if (kAddressSanitizer) {
+    ::setenv("ASAN_OPTIONS", (saved + ":quarantine_size_mb=0").c_str(), 1);
+  }
+  const pid_t pid = startQuiz(input[0], output[1], output[1]);
+  if (kAddressSanitizer) {
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  }
+  ::close(input[0]);
+  ::close(output[1]);
+
+  // Measured each time while the quiz waits at a prompt for its next line.
+  std::string seen;
+  const std::string first = kIntroduction + kContinue + "\n" + kPrompt;
+  readUntil(output[0], seen, first);
+  ASSERT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
+  const std::size_t before = residentBytes(pid);
+  send(input[1], std::string(64 << 20, 'x') + "\n");
+  readUntil(output[0], seen, first + kPrompt);
+  ASSERT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
+  const std::size_t after = residentBytes(pid);
+  EXPECT_GT(before, 0U);
+  EXPECT_LT(after, before + (8 << 20))
+      << "resident at the first prompt: " << before << " bytes, after a 64 MiB line: " << after;
+
+  ::close(input[1]);
+  readUntil(output[0], seen, first + kPrompt + "\n");
   ::close(output[0]);
   EXPECT_EQ(waitForExit(pid), 1);
 }

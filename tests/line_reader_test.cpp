@@ -6,19 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "proc_state.h"
 #include "white_space.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // Puts a file, a pipe or nothing on standard input for one test, and puts the
 // original back afterwards. Whatever an earlier test left in the reader's
@@ -84,23 +82,6 @@ class LineReader : public testing::Test {
 
 using Lines = std::vector<std::string>;
 
-// Waits until thread `id` of this process sleeps in a system call, as the
-// reader does while it waits for input, or until ten seconds have passed.
-void waitUntilAsleep(pid_t id) {
-  const std::string path = "/proc/self/task/" + std::to_string(id) + "/stat";
-  for (int i = 0; i < 10000; ++i) {
-    std::ifstream stat(path);
-    std::string line;
-    std::getline(stat, line);
-    // The state follows the parenthesised command name.
-    const std::size_t name = line.rfind(')');
-    if (name != std::string::npos && line.compare(name + 2, 1, "S") == 0) {
-      return;
-    }
-    std::this_thread::sleep_for(1ms);
-  }
-}
-
 TEST_F(LineReader, HandsOutOneLineAtATimeFromOnePiece) {
   ::close(inputFile("x\ny\r\nn\n"));
   EXPECT_EQ(readAll(), (Lines{"x\n", "y\r\n", "n\n"}));
@@ -155,12 +136,18 @@ TEST_F(LineReader, ReportsTheEndAgainAndRemembersNothingOfIt) {
 }
 
 TEST_F(LineReader, TreatsAnUnreadableInputAsItsEnd) {
-  ::close(STDIN_FILENO);
-  EXPECT_TRUE(readLine().empty());
+  // Opened while descriptor 0 is taken, so that the directory gets a number
+  // of its own and is then made standard input.
   const int directory = ::open(testing::TempDir().c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(directory, 0);
-  ::dup2(directory, STDIN_FILENO);
+  ASSERT_GT(directory, STDIN_FILENO);
+  ASSERT_EQ(::dup2(directory, STDIN_FILENO), STDIN_FILENO);
   ::close(directory);
+  struct stat input = {};
+  ASSERT_EQ(::fstat(STDIN_FILENO, &input), 0);
+  ASSERT_TRUE(S_ISDIR(input.st_mode));
+  EXPECT_TRUE(readLine().empty());
+
+  ::close(STDIN_FILENO);
   EXPECT_TRUE(readLine().empty());
 }
 
@@ -176,10 +163,12 @@ TEST_F(LineReader, HandsOutALineWithoutWaitingForMoreInput) {
 }
 
 TEST_F(LineReader, WaitsOnANonBlockingInput) {
+  // The writer waits until the reader is seen in poll(2): a reader that spun
+  // on EAGAIN, or slept between tries, would never be found there.
   const int pipe = inputPipe();
   ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
   std::thread writer([pipe, reader = ::gettid()] {
-    waitUntilAsleep(reader);
+    EXPECT_TRUE(waitUntilBlockedIn(reader, kPollCalls));
     write(pipe, "y\n");
     ::close(pipe);
   });
@@ -187,17 +176,23 @@ TEST_F(LineReader, WaitsOnANonBlockingInput) {
   writer.join();
 }
 
+// Set by the handler of SIGUSR1, so that the test sees the signal arrive.
+std::atomic<bool> interrupted = false;
+
 TEST_F(LineReader, RepeatsAnInterruptedRead) {
   struct sigaction action = {};
-  action.sa_handler = [](int) {};  // no SA_RESTART: read(2) fails with EINTR
+  action.sa_handler = [](int) { interrupted = true; };  // no SA_RESTART: read(2) fails with EINTR
   struct sigaction previous = {};
   ::sigaction(SIGUSR1, &action, &previous);
+  interrupted = false;
   const int pipe = inputPipe();
   std::thread writer([pipe, reader = ::pthread_self(), id = ::gettid()] {
-    waitUntilAsleep(id);
+    // The signal lands while the reader sleeps in read(2); the line comes
+    // only once the reader is seen in read(2) again, after the handler ran.
+    EXPECT_TRUE(waitUntilBlockedIn(id, {SYS_read}));
     ::pthread_kill(reader, SIGUSR1);
-    std::this_thread::sleep_for(10ms);
-    waitUntilAsleep(id);
+    EXPECT_TRUE(eventually([] { return interrupted.load(); }, "the signal to be handled"));
+    EXPECT_TRUE(waitUntilBlockedIn(id, {SYS_read}));
     write(pipe, "y\n");
     ::close(pipe);
   });

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +17,8 @@
 #include <cstring>
 #include <tuple>
 #include <utility>
+
+#include "proc_state.h"
 
 namespace {
 
@@ -30,14 +34,22 @@ bool openStandardDescriptors() {
 }
 const bool kStandardDescriptorsOpen = openStandardDescriptors();
 
-// In the child: restores default signal handling, then runs the quiz.
-[[noreturn]] void execQuiz() {
+// In the child: restores default signal handling, turns core dumps off, so
+// that a signal leaves no file behind, limits the address space to
+// `addressSpace`, then runs the quiz.
+[[noreturn]] void execQuiz(rlim_t addressSpace = RLIM_INFINITY) {
   for (int signal = 1; signal < NSIG; ++signal) {
     static_cast<void>(std::signal(signal, SIG_DFL));
   }
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  const rlimit noCore = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  const rlimit space = {addressSpace, addressSpace};
+  if (addressSpace != RLIM_INFINITY && ::setrlimit(RLIMIT_AS, &space) != 0) {
+    ::_exit(126);
+  }
   ::execl(QUIZ_PATH, QUIZ_PATH, static_cast<char*>(nullptr));
   ::_exit(127);
 }
@@ -81,7 +93,7 @@ void drain(const pollfd& polled, int& fd, std::string& text, std::vector<std::st
 
 }  // namespace
 
-pid_t startQuiz(int in, int out, int err) {
+pid_t startQuiz(int in, int out, int err, rlim_t addressSpace) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     // dup2 clears close-on-exec on the copies; a negative descriptor stays closed.
@@ -94,7 +106,7 @@ pid_t startQuiz(int in, int out, int err) {
         ::fcntl(to, F_SETFD, 0);
       }
     }
-    execQuiz();
+    execQuiz(addressSpace);
   }
   return pid;
 }
@@ -122,6 +134,17 @@ pid_t startQuizOnTerminal(int& terminal) {
 }
 
 int waitForExit(pid_t pid) {
+  const int ending = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+  pollfd ended = {ending, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&ended, 1, 30000);
+  } while (ready < 0 && errno == EINTR);
+  ::close(ending);
+  if (ready == 0) {
+    ADD_FAILURE() << "the quiz had not ended after 30 seconds";
+    ::kill(pid, SIGKILL);
+  }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) {
@@ -129,10 +152,31 @@ int waitForExit(pid_t pid) {
       return -1;
     }
   }
+  if (ready == 0) {
+    return -1;
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-Outcome runQuiz(std::string_view input, Input in, Output out) {
+// Fills the pipe that `fd` writes to, which must be non-blocking, with '#'
+// bytes, to the last byte that it takes. Returns how many went in.
+std::size_t fillPipe(int fd) {
+  const std::string filler(65536, '#');
+  std::size_t filled = 0;
+  for (const std::size_t size : {filler.size(), std::size_t{1}}) {
+    for (;;) {
+      const ssize_t count = ::write(fd, filler.data(), size);
+      if (count <= 0) {
+        EXPECT_EQ(errno, EAGAIN);
+        break;
+      }
+      filled += static_cast<std::size_t>(count);
+    }
+  }
+  return filled;
+}
+
+Outcome runQuiz(std::string_view input, Input in, Output out, rlim_t addressSpace) {
   EXPECT_TRUE(kStandardDescriptorsOpen);
   // Input that the quiz leaves unread must not end the tests.
   static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
@@ -152,10 +196,14 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
     case Input::kDirectory:
       childIn = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       break;
+    case Input::kEndless:
+      childIn = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+      break;
   }
 
   int childOut = -1;
-  int collect = -1;  // the read end of the output pipe
+  int collect = -1;        // the read end of the output pipe
+  std::size_t filler = 0;  // bytes in it before the quiz starts
   switch (out) {
     case Output::kPipe:
       std::tie(collect, childOut) = makePipe();
@@ -178,10 +226,15 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
       ::close(unread);
       break;
     }
+    case Output::kStalled:
+      std::tie(collect, childOut) = makePipe();
+      ::fcntl(childOut, F_SETFL, O_NONBLOCK);
+      filler = fillPipe(childOut);
+      break;
   }
   auto [errors, childErr] = makePipe();
 
-  const pid_t pid = startQuiz(childIn, childOut, childErr);
+  const pid_t pid = startQuiz(childIn, childOut, childErr, addressSpace);
   // The input file stays open here: the quiz shares its offset, which tells
   // afterwards how far the quiz read.
   const int inputFile = in == Input::kFile ? std::exchange(childIn, -1) : -1;
@@ -193,6 +246,9 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
 
   // Feeds the input and collects both outputs until the quiz closes them.
   Outcome run;
+  if (out == Output::kStalled) {
+    EXPECT_TRUE(waitUntilBlockedIn(pid, kPollCalls));
+  }
   if (feed >= 0 && input.empty()) {
     ::close(std::exchange(feed, -1));
   }
@@ -213,6 +269,10 @@ Outcome runQuiz(std::string_view input, Input in, Output out) {
   }
   if (feed >= 0) {
     ::close(feed);
+  }
+  if (filler > 0) {
+    EXPECT_EQ(run.out.substr(0, filler), std::string(filler, '#'));
+    run.out.erase(0, filler);
   }
   run.exitCode = waitForExit(pid);
   if (inputFile >= 0) {
