@@ -2,7 +2,7 @@
 # Runs every benchmark of the quiz and prints each figure beside its peer's,
 # as a ratio, all measured in this one run:
 #
-#   cmake --preset bench && cmake --build --preset bench && bench/run.sh
+#   cmake --workflow --preset bench && bench/run.sh
 #
 # 1. trimming and the answer rule, in ns per byte, by line size;
 # 2. one 256 MiB line through the quiz's reader against getline(3): time and
@@ -109,14 +109,11 @@ instructions() {
 }
 
 ir_cat=$(instructions cat "$tmp/transcript")
-printf "%-36s %10s %8s\n" "" "Ir" "vs cat"
-printf "%-36s %10d %8s\n" "cat of the transcript" "$ir_cat" "1.00"
-for quiz in "static C++ runtime (the executable):$build/verimorphascope" \
-  "shared C++ runtime:$bin/verimorphascope_dynamic" "fully static:$bin/verimorphascope_static"; do
-  ir=$(instructions "${quiz#*:}")
-  if ! cmp -s "$tmp/printed" "$tmp/transcript"; then
-    echo "${quiz#*:} printed another transcript" >&2
-    exit 1
-  fi
-  printf "%-36s %10d %8s\n" "${quiz%%:*}" "$ir" "$(ratio "$ir" "$ir_cat")"
-done
+ir_quiz=$(instructions "$build/verimorphascope")
+if ! cmp -s "$tmp/printed" "$tmp/transcript"; then
+  echo "the quiz printed another transcript under callgrind" >&2
+  exit 1
+fi
+printf "%-24s %10s %8s\n" "" "Ir" "vs cat"
+printf "%-24s %10d %8s\n" "cat of the transcript" "$ir_cat" "1.00"
+printf "%-24s %10d %8s\n" "the quiz" "$ir_quiz" "$(ratio "$ir_quiz" "$ir_cat")"
