@@ -134,13 +134,18 @@ pid_t startQuizOnTerminal(int& terminal) {
 }
 
 int waitForExit(pid_t pid) {
+  // A pidfd turns readable when its process ends, so it can be waited on
+  // with a time limit.
   const int ending = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  pollfd ended = {ending, POLLIN, 0};
-  int ready = 0;
-  do {
-    ready = ::poll(&ended, 1, 30000);
-  } while (ready < 0 && errno == EINTR);
-  ::close(ending);
+  EXPECT_GE(ending, 0) << "pidfd_open: " << std::strerror(errno);
+  int ready = 1;
+  if (ending >= 0) {
+    pollfd ended = {ending, POLLIN, 0};
+    do {
+      ready = ::poll(&ended, 1, 30000);
+    } while (ready < 0 && errno == EINTR);
+    ::close(ending);
+  }
   if (ready == 0) {
     ADD_FAILURE() << "the quiz had not ended after 30 seconds";
     ::kill(pid, SIGKILL);
