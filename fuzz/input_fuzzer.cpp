@@ -1,13 +1,16 @@
 // Feeds arbitrary bytes to the quiz as its standard input and holds what the
 // program makes of them against a second reading: the lines must be the
 // input split after each line feed, and each line must trim to what ICU's
-// White_Space property leaves of it. Any disagreement aborts, which libFuzzer
-// reports as a finding.
+// White_Space property leaves of it. The input's first bytes choose how much
+// each read(2) delivers, so that a line can be split at any byte, the
+// buffer's edge included. Any disagreement aborts, which libFuzzer reports as
+// a finding.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "chunk_sizes.h"
 #include "icu_trim.h"
 #include "line_reader.h"
 #include "standard_input.h"
@@ -36,18 +39,20 @@ void checkTrimming(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  setStandardInput(input);
+  const ChunkedInput input = splitChunkedInput({reinterpret_cast<const char*>(data), size});
+  startStandardInput(input.bytes, input.chunkSizes);
 
+  // Reading up to the end leaves the reader's buffer empty for the next input.
   std::size_t offset = 0;
   for (std::string_view line = readLine(); !line.empty(); line = readLine()) {
-    if (line != expectedLine(input, offset)) {
+    if (line != expectedLine(input.bytes, offset)) {
       __builtin_trap();
     }
     checkTrimming(line);
     offset += line.size();
   }
-  if (offset != size) {
+  endStandardInput();
+  if (offset != input.bytes.size()) {
     __builtin_trap();
   }
   return 0;
