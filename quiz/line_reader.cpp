@@ -32,36 +32,22 @@ void dropLongLine() {
   longCapacity = 0;
 }
 
-// Makes room for `needed` bytes in the long line's block, doubling it where
-// memory allows and growing it to just `needed` where it does not. Returns
-// false where not even that much can be had.
-bool reserveLongLine(std::size_t needed) {
-  if (needed <= longCapacity) {
-    return true;
-  }
-  std::size_t capacity = longCapacity == 0 ? 2 * kBufferSize : 2 * longCapacity;
-  while (capacity < needed) {
-    capacity *= 2;
-  }
-  void* grown = std::realloc(longLine, capacity);
-  if (grown == nullptr) {
-    capacity = needed;
-    grown = std::realloc(longLine, capacity);
-  }
-  if (grown == nullptr) {
-    return false;
-  }
-  longLine = static_cast<char*>(grown);
-  longCapacity = capacity;
-  return true;
-}
-
-// Appends `size` bytes at `bytes` to the long line. Where memory runs out,
-// drops the long line instead and returns false.
+// Appends `size` bytes at `bytes` to the long line, doubling its room as
+// needed. Where the block cannot grow, drops the long line instead and
+// returns false.
 bool appendToLongLine(const char* bytes, std::size_t size) {
-  if (!reserveLongLine(longSize + size)) {
-    dropLongLine();
-    return false;
+  if (longSize + size > longCapacity) {
+    std::size_t capacity = longCapacity == 0 ? 2 * kBufferSize : 2 * longCapacity;
+    while (capacity < longSize + size) {
+      capacity *= 2;
+    }
+    void* grown = std::realloc(longLine, capacity);
+    if (grown == nullptr) {
+      dropLongLine();
+      return false;
+    }
+    longLine = static_cast<char*>(grown);
+    longCapacity = capacity;
   }
   std::memcpy(longLine + longSize, bytes, size);
   longSize += size;

@@ -116,7 +116,7 @@ TEST(Dialogue, GoesOnToItsEndWhenOutputFails) {
   }
 }
 
-TEST(Dialogue, WaitsUntilTheOutputCanTakeEachText) {
+TEST(Dialogue, WaitsForRoomInAFullOutput) {
   // Standard output is a non-blocking pipe, full when the quiz starts and
   // drained only once the quiz is seen waiting in poll(2) for room.
   const Outcome run = runQuiz("y\ny\ny\nn\ny\n", Input::kFile, Output::kStalled);

@@ -189,11 +189,11 @@ TEST(OpenPipe, GivesALongLinesMemoryBackBeforeTheNextPrompt) {
   std::string seen;
   const std::string first = kIntroduction + kContinue + "\n" + kPrompt;
   readUntil(output[0], seen, first);
-  ASSERT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
+  EXPECT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
   const std::size_t before = residentBytes(pid);
   send(input[1], std::string(64 << 20, 'x') + "\n");
   readUntil(output[0], seen, first + kPrompt);
-  ASSERT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
+  EXPECT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
   const std::size_t after = residentBytes(pid);
   EXPECT_GT(before, 0U);
   EXPECT_LT(after, before + (8 << 20))

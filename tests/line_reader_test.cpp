@@ -96,7 +96,7 @@ TEST_F(LineReader, CountsALastLineWithoutLineFeed) {
 }
 
 TEST_F(LineReader, GathersLinesLongerThanTheBuffer) {
-  const std::string blanks(3 * 4096 + 17, ' ');
+  const std::string blanks((3 * 4096) + 17, ' ');
   const std::string letters(10000, 'a');
   ::close(inputFile(letters + "\n" + blanks + "y\n" + "n\n"));
   const Lines lines = readAll();

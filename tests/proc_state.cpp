@@ -52,12 +52,15 @@ testing::AssertionResult waitUntilBlockedIn(pid_t id, std::initializer_list<long
     const char state = stateOf(id);
     if (state == 'S' && !call.empty() && call.front() != 'r') {
       const long number = std::stol(call);
-      if (std::find(calls.begin(), calls.end(), number) != calls.end()) {
+      if (std::ranges::find(calls, number) != calls.end()) {
         return testing::AssertionSuccess();
       }
     }
     if (state == '\0' || state == 'Z' || state == 'X') {
       return testing::AssertionFailure() << "task " << id << " ended before it blocked";
+    }
+    if (call.empty()) {
+      return testing::AssertionFailure() << "/proc/" << id << "/syscall cannot be read";
     }
     if (std::chrono::steady_clock::now() > deadline) {
       return testing::AssertionFailure()

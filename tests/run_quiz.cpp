@@ -6,7 +6,6 @@
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -91,6 +89,24 @@ void drain(const pollfd& polled, int& fd, std::string& text, std::vector<std::st
   }
 }
 
+// Fills the pipe that `fd` writes to, which must be non-blocking, with '#'
+// bytes, to the last byte that it takes. Returns how many went in.
+std::size_t fillPipe(int fd) {
+  const std::string filler(65536, '#');
+  std::size_t filled = 0;
+  for (const std::size_t size : {filler.size(), std::size_t{1}}) {
+    for (;;) {
+      const ssize_t count = ::write(fd, filler.data(), size);
+      if (count <= 0) {
+        EXPECT_EQ(errno, EAGAIN);
+        break;
+      }
+      filled += static_cast<std::size_t>(count);
+    }
+  }
+  return filled;
+}
+
 }  // namespace
 
 pid_t startQuiz(int in, int out, int err, rlim_t addressSpace) {
@@ -134,51 +150,15 @@ pid_t startQuizOnTerminal(int& terminal) {
 }
 
 int waitForExit(pid_t pid) {
-  // A pidfd turns readable when its process ends, so it can be waited on
-  // with a time limit.
-  const int ending = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-  EXPECT_GE(ending, 0) << "pidfd_open: " << std::strerror(errno);
-  int ready = 1;
-  if (ending >= 0) {
-    pollfd ended = {ending, POLLIN, 0};
-    do {
-      ready = ::poll(&ended, 1, 30000);
-    } while (ready < 0 && errno == EINTR);
-    ::close(ending);
-  }
-  if (ready == 0) {
-    ADD_FAILURE() << "the quiz had not ended after 30 seconds";
-    ::kill(pid, SIGKILL);
-  }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      ADD_FAILURE() << "waitpid: " << std::strerror(errno);
-      return -1;
-    }
-  }
-  if (ready == 0) {
+  const auto ended = [&] { return ::waitpid(pid, &status, WNOHANG) == pid; };
+  if (!eventually(ended, "the quiz to end")) {
+    ADD_FAILURE() << "the quiz did not end";
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
     return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// Fills the pipe that `fd` writes to, which must be non-blocking, with '#'
-// bytes, to the last byte that it takes. Returns how many went in.
-std::size_t fillPipe(int fd) {
-  const std::string filler(65536, '#');
-  std::size_t filled = 0;
-  for (const std::size_t size : {filler.size(), std::size_t{1}}) {
-    for (;;) {
-      const ssize_t count = ::write(fd, filler.data(), size);
-      if (count <= 0) {
-        EXPECT_EQ(errno, EAGAIN);
-        break;
-      }
-      filled += static_cast<std::size_t>(count);
-    }
-  }
-  return filled;
 }
 
 Outcome runQuiz(std::string_view input, Input in, Output out, rlim_t addressSpace) {
@@ -259,7 +239,11 @@ Outcome runQuiz(std::string_view input, Input in, Output out, rlim_t addressSpac
   }
   while (collect >= 0 || errors >= 0) {
     pollfd fds[3] = {{collect, POLLIN, 0}, {errors, POLLIN, 0}, {feed, POLLOUT, 0}};
-    ::poll(fds, 3, -1);
+    if (::poll(fds, 3, 30000) == 0) {
+      ADD_FAILURE() << "the quiz went 30 seconds without a byte of output, or closing it";
+      ::kill(pid, SIGKILL);
+      break;
+    }
     drain(fds[0], collect, run.out, out == Output::kWrites ? &run.writes : nullptr);
     drain(fds[1], errors, run.err, nullptr);
     if (feed >= 0 && fds[2].revents != 0) {
@@ -272,8 +256,10 @@ Outcome runQuiz(std::string_view input, Input in, Output out, rlim_t addressSpac
       }
     }
   }
-  if (feed >= 0) {
-    ::close(feed);
+  for (const int fd : {feed, collect, errors}) {
+    if (fd >= 0) {
+      ::close(fd);
+    }
   }
   if (filler > 0) {
     EXPECT_EQ(run.out.substr(0, filler), std::string(filler, '#'));
