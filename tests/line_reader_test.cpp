@@ -26,6 +26,7 @@ class LineReader : public testing::Test {
   void SetUp() override {
     saved_ = ::dup(STDIN_FILENO);  // -1 where the tests run without standard input
     const int empty = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(empty, 0);
     if (empty != STDIN_FILENO) {
       ::dup2(empty, STDIN_FILENO);
       ::close(empty);
@@ -49,8 +50,11 @@ class LineReader : public testing::Test {
     write(fd, bytes);
     const int reading = ::open(path.c_str(), O_RDONLY);
     ::unlink(path.c_str());
-    ::dup2(reading, STDIN_FILENO);
-    ::close(reading);
+    EXPECT_GE(reading, 0);
+    if (reading >= 0) {
+      ::dup2(reading, STDIN_FILENO);
+      ::close(reading);
+    }
     return fd;
   }
 

@@ -22,6 +22,8 @@ TEST(PrintLine, FinishesPartialWritesAndWaitsForRoom) {
   int ends[2];
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
   ASSERT_EQ(::fcntl(ends[1], F_SETFL, O_NONBLOCK), 0);
+  const int saved = ::dup(STDOUT_FILENO);
+  ASSERT_GE(saved, 0);
 
   std::string received;
   testing::AssertionResult waited = testing::AssertionSuccess();
@@ -34,7 +36,6 @@ TEST(PrintLine, FinishesPartialWritesAndWaitsForRoom) {
   });
   // Standard output is the pipe only while the line is written, so that
   // nothing of the test's own output goes into it.
-  const int saved = ::dup(STDOUT_FILENO);
   ::dup2(ends[1], STDOUT_FILENO);
   ::close(ends[1]);
   printLine(text);
