@@ -8,11 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
 // Returns true for the six ASCII white-space bytes that isspace(3) knows in
 // the C locale, without consulting the locale.
-static bool isBlank(char c) {
+bool isBlank(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+}  // namespace
 
 int main() {
   char* line = nullptr;
