@@ -23,7 +23,8 @@ std::string_view icuTrimWhiteSpace(std::string_view line) {
   while (begin < length) {
     int32_t next = begin;
     UChar32 c;
-    U8_NEXT(s, next, length, c);
+    // ICU's macro steps `next` inside its own conditions, as it is meant to.
+    U8_NEXT(s, next, length, c);  // NOLINT(bugprone-inc-dec-in-conditions)
     if (!isWhiteSpace(c)) {
       break;
     }
