@@ -142,67 +142,107 @@ INSTANTIATE_TEST_SUITE_P(Console, TerminalEnding, testing::ValuesIn(kEndings),
                            return info.param.name;
                          });
 
-TEST(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
-  int input[2];
-  int output[2];
-  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-  const pid_t pid = startQuiz(input[0], output[1], output[1]);
-  ::close(input[0]);
-  ::close(output[1]);
+// A quiz whose standard input and output are pipes that stay open, as when
+// another program talks to it, and everything that it has printed.
+class OpenPipe : public testing::Test {
+ protected:
+  void SetUp() override {
+    int input[2];
+    int output[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    pid_ = startQuiz(input[0], output[1], output[1]);
+    ::close(input[0]);
+    ::close(output[1]);
+    input_ = input[1];
+    output_ = output[0];
+  }
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      waitForExit(pid_);
+    }
+    for (const int fd : {input_, output_}) {
+      if (fd >= 0) {
+        ::close(fd);
+      }
+    }
+  }
 
-  std::string seen;
+  // Waits until the output shows `expected` last, and returns all of it.
+  const std::string& showing(const std::string& expected) {
+    return readUntil(output_, seen_, expected);
+  }
+  void feed(const std::string& bytes) const {
+    send(input_, bytes);
+  }
+  // Closes standard input: the end of the input.
+  void endInput() {
+    ::close(std::exchange(input_, -1));
+  }
+  [[nodiscard]] pid_t pid() const {
+    return pid_;
+  }
+  int exitCode() {
+    return waitForExit(std::exchange(pid_, -1));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string seen_;
+};
+
+TEST_F(OpenPipe, AsksTheNextQuestionBeforeMoreInputIsSent) {
   const std::string first = kIntroduction + kContinue + "\n" + kPrompt;
-  EXPECT_EQ(readUntil(output[0], seen, first), first);
-  send(input[1], "y\n");
+  EXPECT_EQ(showing(first), first);
+  feed("y\n");
   const std::string second = first + "\n" + kDress + "\n" + kPrompt;
-  EXPECT_EQ(readUntil(output[0], seen, second), second);
-  send(input[1], "n\n");
+  EXPECT_EQ(showing(second), second);
+  feed("n\n");
   const std::string third = second + "\n" + kPill + "\n" + kPrompt;
-  EXPECT_EQ(readUntil(output[0], seen, third), third);
+  EXPECT_EQ(showing(third), third);
 
-  ::close(input[1]);
-  EXPECT_EQ(readUntil(output[0], seen, third + "\n"), third + "\n");
-  ::close(output[0]);
-  EXPECT_EQ(waitForExit(pid), 1);
+  endInput();
+  EXPECT_EQ(showing(third + "\n"), third + "\n");
+  EXPECT_EQ(exitCode(), 1);
 }
 
-TEST(OpenPipe, GivesALongLinesMemoryBackBeforeTheNextPrompt) {
-  int input[2];
-  int output[2];
-  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-  // AddressSanitizer would keep the freed block in its quarantine, resident.
-  const char* const sanitizerOptions = std::getenv("ASAN_OPTIONS");
-  const std::string saved = sanitizerOptions != nullptr ? sanitizerOptions : "";
-  if (kAddressSanitizer) {
-    ::setenv("ASAN_OPTIONS", (saved + ":quarantine_size_mb=0").c_str(), 1);
+// AddressSanitizer would keep a freed block resident in its quarantine, so
+// the quiz runs without one here.
+class OpenPipeWithoutQuarantine : public OpenPipe {
+ protected:
+  void SetUp() override {
+    const char* const options = std::getenv("ASAN_OPTIONS");
+    const std::string saved = options != nullptr ? options : "";
+    if (kAddressSanitizer) {
+      ::setenv("ASAN_OPTIONS", (saved + ":quarantine_size_mb=0").c_str(), 1);
+    }
+    OpenPipe::SetUp();
+    if (kAddressSanitizer) {
+      ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    }
   }
-  const pid_t pid = startQuiz(input[0], output[1], output[1]);
-  if (kAddressSanitizer) {
-    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
-  }
-  ::close(input[0]);
-  ::close(output[1]);
+};
 
+TEST_F(OpenPipeWithoutQuarantine, GivesALongLinesMemoryBackBeforeTheNextPrompt) {
   // Measured each time while the quiz waits at a prompt for its next line.
-  std::string seen;
   const std::string first = kIntroduction + kContinue + "\n" + kPrompt;
-  readUntil(output[0], seen, first);
-  EXPECT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
-  const std::size_t before = residentBytes(pid);
-  send(input[1], std::string(64 << 20, 'x') + "\n");
-  readUntil(output[0], seen, first + kPrompt);
-  EXPECT_TRUE(waitUntilBlockedIn(pid, {SYS_read}));
-  const std::size_t after = residentBytes(pid);
+  showing(first);
+  EXPECT_TRUE(waitUntilBlockedIn(pid(), {SYS_read}));
+  const std::size_t before = residentBytes(pid());
+  feed(std::string(64 << 20, 'x') + "\n");
+  showing(first + kPrompt);
+  EXPECT_TRUE(waitUntilBlockedIn(pid(), {SYS_read}));
+  const std::size_t after = residentBytes(pid());
   EXPECT_GT(before, 0U);
   EXPECT_LT(after, before + (8 << 20))
       << "resident at the first prompt: " << before << " bytes, after a 64 MiB line: " << after;
 
-  ::close(input[1]);
-  readUntil(output[0], seen, first + kPrompt + "\n");
-  ::close(output[0]);
-  EXPECT_EQ(waitForExit(pid), 1);
+  endInput();
+  showing(first + kPrompt + "\n");
+  EXPECT_EQ(exitCode(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -73,7 +74,7 @@ testing::AssertionResult waitUntilBlockedIn(pid_t id, std::initializer_list<long
 
 std::size_t residentBytes(pid_t id) {
   // statm: total size, then resident size, in pages.
-  std::ifstream statm("/proc/" + std::to_string(id) + "/statm");
+  std::istringstream statm(readProc(id, "statm"));
   std::size_t total = 0;
   std::size_t resident = 0;
   statm >> total >> resident;

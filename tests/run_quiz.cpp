@@ -151,9 +151,10 @@ pid_t startQuizOnTerminal(int& terminal) {
 
 int waitForExit(pid_t pid) {
   int status = 0;
-  const auto ended = [&] { return ::waitpid(pid, &status, WNOHANG) == pid; };
-  if (!eventually(ended, "the quiz to end")) {
-    ADD_FAILURE() << "the quiz did not end";
+  const testing::AssertionResult ended =
+      eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, "the quiz to end");
+  if (!ended) {
+    ADD_FAILURE() << ended.message();
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     return -1;
